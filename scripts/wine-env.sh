@@ -1,0 +1,53 @@
+# Sourced by run.sh, test.sh and bench.sh: a display, a private Wine prefix and
+# one idle program that keeps the prefix's services up for the whole run.
+#   vantor_env_start [own-display]   sets DISPLAY, WINEPREFIX and friends
+#   vantor_env_stop                  ends what vantor_env_start began
+
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+
+vantor_env_start() {
+  local own_display=${1:-}
+  VANTOR_XVFB_PID=""
+  if [ -n "$own_display" ] || [ -z "${DISPLAY:-}" ]; then
+    local n=91
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    VANTOR_XVFB_PID=$!
+    export DISPLAY=":$n"
+    local i
+    for i in $(seq 1 100); do
+      xdpyinfo >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+  fi
+
+  export WINEPREFIX
+  WINEPREFIX=$(mktemp -d /tmp/vantor-wine.XXXXXX)
+  wineboot -i >/dev/null 2>&1 || true
+  # No window manager runs: unmanaged windows avoid a 2 s stall per hidden window.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+  local idle=${VANTOR_IDLE_EXE:-}
+  if [ -n "$idle" ] && [ -f "$idle" ]; then
+    wine "$idle" >/dev/null 2>&1 &
+    VANTOR_IDLE_PID=$!
+  fi
+}
+
+vantor_env_stop() {
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
+    # Wine keeps a /tmp/wine-XXXXXX folder per prefix, named in the prefix's
+    # "wineserver" file.
+    local serverdir=""
+    [ -f "$WINEPREFIX/wineserver" ] && serverdir="/tmp/$(basename "$(cat "$WINEPREFIX/wineserver")")"
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    rm -rf "$WINEPREFIX"
+    case "$serverdir" in /tmp/wine-?*) rm -rf "$serverdir" ;; esac
+  fi
+  if [ -n "${VANTOR_XVFB_PID:-}" ]; then
+    kill "$VANTOR_XVFB_PID" 2>/dev/null || true
+    wait "$VANTOR_XVFB_PID" 2>/dev/null || true
+  fi
+}

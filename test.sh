@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Builds both ways and runs every test: native unit tests, Windows-side tests
+# under Wine, and the desktop tests of the whole program folder.
+# Ends with "N passed, M failed"; exits non-zero on any failure.
+set -uo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+cd "$root"
+logs="$root/build/logs"
+
+bash scripts/deps.sh || { echo "0 passed, 1 failed"; exit 1; }
+if ! bash scripts/build.sh all; then
+  echo "build failed"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+mkdir -p "$logs"
+
+passed=0
+failed=0
+
+# Runs one GoogleTest binary and adds its counts; a crash counts as one failure.
+run_gtest() {
+  local name=$1; shift
+  local log="$logs/$name.log"
+  echo "== $name"
+  "$@" >"$log" 2>&1
+  local rc=$?
+  local p f
+  p=$(grep -aoE '^\[  PASSED  \] [0-9]+' "$log" | grep -oE '[0-9]+$' | tail -n 1)
+  f=$(grep -aoE '^\[  FAILED  \] [0-9]+ test' "$log" | grep -oE '[0-9]+' | tail -n 1)
+  p=${p:-0}; f=${f:-0}
+  if [ "$rc" -ne 0 ] && [ "$f" -eq 0 ]; then
+    f=1
+    echo "   $name exited with $rc without a test summary; last lines:"
+    tail -n 20 "$log" | sed 's/^/   | /'
+  fi
+  grep -a '^\[  FAILED  \]' "$log" | sed 's/^/   /' | sort -u
+  echo "   $p passed, $f failed"
+  passed=$((passed + p))
+  failed=$((failed + f))
+}
+
+run_gtest native ./build/native/core_tests
+
+source scripts/wine-env.sh
+export VANTOR_IDLE_EXE="$root/build/win/bin/idle.exe"
+vantor_env_start own-display
+trap vantor_env_stop EXIT
+
+run_gtest windows "$root/cmake/wine-run.sh" "$root/build/win/bin/win_tests.exe"
+
+# Desktop tests: each script prints "PASS <name>" or "FAIL <name>" lines.
+for t in tests/desktop/*_test.sh; do
+  [ -e "$t" ] || continue
+  name=$(basename "$t" .sh)
+  echo "== $name"
+  bash "$t" >"$logs/$name.log" 2>&1
+  rc=$?
+  p=$(grep -c '^PASS ' "$logs/$name.log")
+  f=$(grep -c '^FAIL ' "$logs/$name.log")
+  if [ "$rc" -ne 0 ] && [ "$f" -eq 0 ]; then f=1; fi
+  grep -E '^(PASS|FAIL) ' "$logs/$name.log" | sed 's/^/   /'
+  [ "$f" -ne 0 ] && tail -n 15 "$logs/$name.log" | sed 's/^/   | /'
+  passed=$((passed + p))
+  failed=$((failed + f))
+done
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
