@@ -1,0 +1,25 @@
+// The rows of the catalogue list: row 0 is the new-entry row, row r shows
+// entry r-1. The Win32 list box implements it; tests use an in-memory list.
+#pragma once
+
+#include <string>
+
+namespace vantor {
+
+class EntryRows {
+ public:
+  virtual ~EntryRows() = default;
+  virtual int Count() const = 0;
+  virtual std::string Text(int row) const = 0;
+  virtual void SetText(int row, const std::string& text) = 0;
+  virtual void Insert(int row, const std::string& text) = 0;  // row == Count() appends
+  virtual void Erase(int row) = 0;
+  virtual int Selected() const = 0;
+  virtual void Select(int row) = 0;
+  // Horizontal scroll extent: widest row in the list's font plus 5 pixels.
+  virtual void UpdateExtent() = 0;
+  // Freezes redrawing while a row is rewritten in several steps.
+  virtual void LockUpdates(bool locked) = 0;
+};
+
+}  // namespace vantor

@@ -1,0 +1,21 @@
+// The processes running now, as the rules need them. The platform side walks
+// one process snapshot per call; tests use a fake process list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vantor {
+
+class ProcessControl {
+ public:
+  virtual ~ProcessControl() = default;
+  // A process of the program named by `fileName` runs and may be terminated by us.
+  virtual bool IsRunning(const std::string& fileName) = 0;
+  // IsRunning for every name, all judged against one process snapshot.
+  virtual std::vector<bool> RunningAll(const std::vector<std::string>& fileNames) = 0;
+  // Ends every process of the program; true when the last attempt succeeded.
+  virtual bool TerminateProgram(const std::string& fileName) = 0;
+};
+
+}  // namespace vantor
