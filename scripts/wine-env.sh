@@ -11,11 +11,18 @@ vantor_env_start() {
   local own_display=${1:-}
   VANTOR_XVFB_PID=""
   if [ -n "$own_display" ] || [ -z "${DISPLAY:-}" ]; then
-    local n=91
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself, so parallel runs never collide.
+    local fdfile
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
     VANTOR_XVFB_PID=$!
-    export DISPLAY=":$n"
+    local waited
+    for waited in $(seq 1 100); do
+      [ -s "$fdfile" ] && break
+      sleep 0.1
+    done
+    export DISPLAY=":$(head -n 1 "$fdfile" | tr -d '[:space:]')"
+    rm -f "$fdfile"
     local i
     for i in $(seq 1 100); do
       xdpyinfo >/dev/null 2>&1 && break
