@@ -1,0 +1,44 @@
+// A profile held in memory that reads by the platform reader's rules: names in
+// any letter case, blanks round a value dropped, one pair of enclosing quotes
+// dropped, the first of two equal keys wins.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "catalogue/settings/profile_store.h"
+
+namespace vantor {
+
+class MemoryProfile : public ProfileStore {
+ public:
+  MemoryProfile() = default;
+  // Parses the text of a profile file (CR LF, LF or CR line ends).
+  static MemoryProfile FromText(const std::string& text);
+
+  int ReadInt(const std::string& section, const std::string& key, int fallback) const override;
+  std::string ReadText(const std::string& section, const std::string& key,
+                       const std::string& fallback) const override;
+  void WriteText(const std::string& section, const std::string& key, const std::string& value) override;
+
+  bool HasKey(const std::string& section, const std::string& key) const;
+  bool HasSection(const std::string& section) const;
+  // The file text, CR LF line ends.
+  std::string ToText() const;
+
+ private:
+  struct Entry {
+    std::string key;
+    std::string value;  // as written in the file, blanks trimmed
+  };
+  struct Section {
+    std::string name;
+    std::vector<Entry> entries;
+  };
+  const Section* FindSection(const std::string& name) const;
+  const Entry* FindEntry(const std::string& section, const std::string& key) const;
+
+  std::vector<Section> sections_;
+};
+
+}  // namespace vantor

@@ -1,0 +1,28 @@
+// A profile file on disk, read and written with the platform's profile
+// functions. Each call opens the file for one pass; nothing is kept open.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "catalogue/settings/profile_store.h"
+
+namespace vantor::win {
+
+class ProfileFile : public ProfileStore {
+ public:
+  // `path` must name a folder: without one the platform looks in the Windows folder.
+  explicit ProfileFile(std::string path) : path_(std::move(path)) {}
+
+  int ReadInt(const std::string& section, const std::string& key, int fallback) const override;
+  std::string ReadText(const std::string& section, const std::string& key,
+                       const std::string& fallback) const override;
+  void WriteText(const std::string& section, const std::string& key, const std::string& value) override;
+
+ private:
+  std::string path_;
+};
+
+std::unique_ptr<ProfileReader> OpenProfileFile(const std::string& path);
+
+}  // namespace vantor::win

@@ -1,0 +1,32 @@
+// Access to one profile (INI) file: sections of key=value lines, names matched
+// in any letter case. The platform's profile functions implement it for real
+// files; MemoryProfile follows the same rules for tests.
+#pragma once
+
+#include <string>
+
+namespace vantor {
+
+class ProfileReader {
+ public:
+  virtual ~ProfileReader() = default;
+  // The integer at the start of the value (optional sign, leading digits),
+  // `fallback` when the key is missing or empty, 0 when no digits lead.
+  virtual int ReadInt(const std::string& section, const std::string& key, int fallback) const = 0;
+  // The value (at most 4095 characters), `fallback` when the key is missing.
+  virtual std::string ReadText(const std::string& section, const std::string& key,
+                               const std::string& fallback) const = 0;
+};
+
+class ProfileStore : public ProfileReader {
+ public:
+  // Sets one key; the file's other keys and sections stay as they are.
+  virtual void WriteText(const std::string& section, const std::string& key, const std::string& value) = 0;
+};
+
+constexpr std::size_t kProfileValueLimit = 4095;
+
+// The platform's integer reading of a value: optional sign and leading digits.
+int LeadingInteger(const std::string& text);
+
+}  // namespace vantor

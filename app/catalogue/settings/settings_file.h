@@ -1,0 +1,52 @@
+// Reading and writing the settings file through the key table. The values
+// live here between the file and the controls that show them.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "catalogue/prog.h"
+#include "catalogue/settings/profile_store.h"
+#include "catalogue/settings/settings_keys.h"
+
+namespace vantor {
+
+constexpr const char* kSettingsFileName = "QX.ini";
+
+class SettingsValues {
+ public:
+  // Every key at its value of the program's state at creation.
+  SettingsValues();
+
+  bool Flag(SettingId id) const { return numbers_[Index(id)] != 0; }
+  int Number(SettingId id) const { return numbers_[Index(id)]; }
+  const std::string& Text(SettingId id) const { return texts_[Index(id)]; }
+
+  void SetFlag(SettingId id, bool on) { numbers_[Index(id)] = on ? 1 : 0; }
+  void SetNumber(SettingId id, int value) { numbers_[Index(id)] = value; }
+  // For UserPos this is the position box's text, which is what a save writes.
+  void SetText(SettingId id, const std::string& value) { texts_[Index(id)] = value; }
+
+ private:
+  static std::size_t Index(SettingId id) { return static_cast<std::size_t>(id); }
+  std::array<int, kSettingCount> numbers_{};
+  std::array<std::string, kSettingCount> texts_{};
+};
+
+// Reads the keys of one load step, in table order. The value each key holds
+// now is its default; the key's rule is applied to what is read.
+void ReadSettings(const ProfileReader& file, LoadStep step, SettingsValues& values);
+
+// Writes every key the program writes, in table order; nothing else changes.
+void WriteSettings(ProfileStore& file, const SettingsValues& values);
+
+// Fills the new-entry template from the PARAM_ADD values. A modifier value
+// that an earlier slot already holds gives 0; a value of 0 or below leaves the
+// slot as it was.
+void TemplateFromSettings(const SettingsValues& values, TProg& tmpl);
+
+// Puts the template into the PARAM_ADD values for a save; Window and Priority
+// come from the editor's lists, not from the template.
+void SettingsFromTemplate(const TProg& tmpl, int editorWindow, int editorPriority, SettingsValues& values);
+
+}  // namespace vantor

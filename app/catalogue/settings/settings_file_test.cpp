@@ -1,0 +1,260 @@
+#include "catalogue/settings/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "catalogue/key_codes.h"
+#include "catalogue/settings/memory_profile.h"
+
+namespace vantor {
+namespace {
+
+SettingsValues LoadAll(const std::string& fileText) {
+  const MemoryProfile file = MemoryProfile::FromText(fileText);
+  SettingsValues values;
+  for (LoadStep step : {LoadStep::Main, LoadStep::ProgramExtras, LoadStep::AddPosition, LoadStep::ListSymbols})
+    ReadSettings(file, step, values);
+  return values;
+}
+
+TEST(SettingsFile, ValuesReadAreBroughtIntoRange) {
+  struct Case {
+    const char* file;
+    SettingId id;
+    int expected;
+  };
+  const Case cases[] = {
+      {"[PROGRAM]\nTranspValue=300", SettingId::TranspValue, 255},
+      {"[PROGRAM]\nTranspValue=-5", SettingId::TranspValue, 0},
+      {"[PROGRAM]\nTranspValue=128", SettingId::TranspValue, 128},
+      {"", SettingId::TranspValue, 255},
+      {"", SettingId::Priority, 0},  // missing: idle
+      {"[PROGRAM]\nPriority=9", SettingId::Priority, 2},
+      {"[PROGRAM]\nPriority=-1", SettingId::Priority, 2},
+      {"[PROGRAM]\nPriority=5", SettingId::Priority, 5},
+      {"[PROGRAM]\nTimerStatus=0", SettingId::TimerStatus, 1},
+      {"[PROGRAM]\nTimerStatus=250ms", SettingId::TimerStatus, 250},
+      {"", SettingId::TimerStatus, 1000},
+      {"[LIST]\nUserPos=0", SettingId::UserPos, 1},
+      {"[LIST]\nUserPos=5000", SettingId::UserPos, 1000},
+      {"", SettingId::UserPos, 1},
+      {"[LIST]\nAddOnPos=7", SettingId::AddOnPos, 2},
+      {"[LIST]\nAddOnPos=3", SettingId::AddOnPos, 3},
+      {"[LIST]\nAddOnPos=-1", SettingId::AddOnPos, 2},
+      {"", SettingId::CursorPos, -1},
+      {"[LIST]\nCursorPos=-1", SettingId::CursorPos, -1},
+      {"", SettingId::TplWindow, 1},
+      {"[PARAM_ADD]\nWindow=2", SettingId::TplWindow, 2},
+      {"[PARAM_ADD]\nWindow=3", SettingId::TplWindow, 1},
+      {"", SettingId::TplPriority, 2},
+      {"[PARAM_ADD]\nPriority=6", SettingId::TplPriority, 2},
+      {"[PARAM_ADD]\nPriority=0", SettingId::TplPriority, 0},
+      {"[program]\nstayontop=1", SettingId::StayOnTop, 1},
+      {"[PROGRAM]\nShowWindow=7", SettingId::ShowWindow, 1},
+      {"[PROGRAM]\nShowWindow=yes", SettingId::ShowWindow, 0},
+      {"[MESSAGES]\nPriority=1", SettingId::MsgPriority, 1},
+      {"[MESSAGES]\nPriority=1", SettingId::Priority, 0},  // same name, other section
+  };
+  for (const Case& c : cases) {
+    const SettingsValues values = LoadAll(c.file);
+    EXPECT_EQ(values.Number(c.id), c.expected) << c.file << " -> " << KeyOf(c.id).name;
+  }
+}
+
+TEST(SettingsFile, MissingKeysKeepTheCurrentState) {
+  SettingsValues values;
+  values.SetFlag(SettingId::ShowWindow, true);
+  values.SetNumber(SettingId::TranspValue, 90);
+  values.SetText(SettingId::Language, "Russian");
+  ReadSettings(MemoryProfile::FromText("[PROGRAM]\nSnap=1\nLanguage=\n"), LoadStep::Main, values);
+  EXPECT_TRUE(values.Flag(SettingId::ShowWindow));
+  EXPECT_EQ(values.Number(SettingId::TranspValue), 90);
+  EXPECT_TRUE(values.Flag(SettingId::Snap));
+  EXPECT_EQ(values.Text(SettingId::Language), "");  // present but empty reads as empty
+}
+
+TEST(SettingsFile, StepsReadOnlyTheirOwnKeys) {
+  const MemoryProfile file = MemoryProfile::FromText(
+      "[PROGRAM]\nSnap=1\nSelItemPar=1\n[LIST]\nAddOnPos=1\nAutoNumb=1\n[LIST_SYMB]\nNumb=\". \"\n");
+  SettingsValues values;
+  ReadSettings(file, LoadStep::Main, values);
+  EXPECT_TRUE(values.Flag(SettingId::Snap));
+  EXPECT_TRUE(values.Flag(SettingId::AutoNumb));
+  EXPECT_FALSE(values.Flag(SettingId::SelItemPar));
+  EXPECT_EQ(values.Number(SettingId::AddOnPos), 0);
+  EXPECT_EQ(values.Text(SettingId::SymNumb), "");
+
+  ReadSettings(file, LoadStep::ProgramExtras, values);
+  ReadSettings(file, LoadStep::AddPosition, values);
+  ReadSettings(file, LoadStep::ListSymbols, values);
+  EXPECT_TRUE(values.Flag(SettingId::SelItemPar));
+  EXPECT_EQ(values.Number(SettingId::AddOnPos), 1);
+  EXPECT_EQ(values.Text(SettingId::SymNumb), ". ");
+}
+
+TEST(SettingsFile, TemplateModifierSlotsSkipRepeatedValues) {
+  struct Case {
+    std::vector<int> keys;              // Key[0]..Key[3]
+    std::array<std::uint8_t, 4> before;  // the template's slots before the load
+    std::array<std::uint8_t, 4> after;
+  };
+  const Case cases[] = {
+      {{5, 5, 0, 0}, {0, 0, 0, 0}, {5, 0, 0, 0}},
+      {{1, 2, 1, 2}, {0, 0, 0, 0}, {1, 2, 0, 0}},
+      {{0, -3, 7, 0}, {3, 4, 0, 6}, {3, 4, 7, 6}},  // 0 and below keep the slot
+      {{8, 8, 8, 8}, {1, 2, 3, 4}, {8, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    std::string text = "[PARAM_ADD]\n";
+    for (std::size_t i = 0; i < c.keys.size(); ++i)
+      text += "Key[" + std::to_string(i) + "]=" + std::to_string(c.keys[i]) + "\n";
+    text += "Key[4]=65\n";
+    TProg tmpl;
+    for (int slot = 0; slot < kModifierSlots; ++slot) SetModifier(tmpl, slot, c.before[slot]);
+    TemplateFromSettings(LoadAll(text), tmpl);
+    EXPECT_EQ(tmpl.Key, c.after) << text;
+    for (int slot = 0; slot < kModifierSlots; ++slot)
+      EXPECT_EQ(tmpl.KeyCode[slot], ModifierKeyCode(tmpl.Key[slot])) << text << " slot " << slot;
+    EXPECT_EQ(tmpl.KeyCode[kMainKeySlot], 65);
+  }
+}
+
+TEST(SettingsFile, TemplateTakesTextsFlagsAndRanges) {
+  TProg tmpl;
+  TemplateFromSettings(LoadAll("[PARAM_ADD]\nName=Editor\nPath=C:\\Tools\\\nFileName=ed.exe\nSound=1\n"
+                               "SoundFN=ding.wav\nConfCls=1\nNotKeys=2\nWindow=9\n"),
+                       tmpl);
+  EXPECT_EQ(tmpl.Name, "Editor");
+  EXPECT_EQ(tmpl.Path, "C:\\Tools\\");
+  EXPECT_EQ(tmpl.FileName, "ed.exe");
+  EXPECT_EQ(tmpl.SoundFN, "ding.wav");
+  EXPECT_EQ(tmpl.Sound, 1);
+  EXPECT_EQ(tmpl.ConfCls, 1);
+  EXPECT_EQ(tmpl.NotKeys, 1);
+  EXPECT_EQ(tmpl.ConfRun, 0);
+  EXPECT_EQ(tmpl.Window, 1);
+  EXPECT_EQ(tmpl.Priority, 2);
+}
+
+class RecordingStore : public ProfileStore {
+ public:
+  int ReadInt(const std::string&, const std::string&, int fallback) const override { return fallback; }
+  std::string ReadText(const std::string&, const std::string&, const std::string& fallback) const override {
+    return fallback;
+  }
+  void WriteText(const std::string& section, const std::string& key, const std::string& value) override {
+    writes.push_back(section + "/" + key + "=" + value);
+  }
+  std::vector<std::string> writes;
+};
+
+TEST(SettingsFile, SaveWritesTheThreeWrittenSectionsInOrder) {
+  SettingsValues values;
+  values.SetFlag(SettingId::ShowStatus, true);
+  values.SetText(SettingId::UserPos, "");  // the box's text, even when empty
+  values.SetFlag(SettingId::MsgFailRun, true);
+  RecordingStore store;
+  WriteSettings(store, values);
+
+  std::vector<std::string> list;
+  for (const std::string& w : store.writes)
+    if (w.rfind("LIST/", 0) == 0) list.push_back(w);
+  EXPECT_EQ(list, (std::vector<std::string>{"LIST/AutoNumb=0", "LIST/DragDrop=0", "LIST/GoAftAdd=0",
+                                            "LIST/GoAftDel=0", "LIST/ManCurPos=0", "LIST/CursorPos=-1",
+                                            "LIST/ShowStatus=1", "LIST/ShowKeys=0", "LIST/AddOnPos=0",
+                                            "LIST/UserPos="}));
+  int program = 0, paramAdd = 0;
+  for (const std::string& w : store.writes) {
+    program += w.rfind("PROGRAM/", 0) == 0;
+    paramAdd += w.rfind("PARAM_ADD/", 0) == 0;
+    EXPECT_EQ(w.find("MESSAGES/"), std::string::npos) << w;
+    EXPECT_EQ(w.find("LIST_SYMB/"), std::string::npos) << w;
+    EXPECT_EQ(w.find("SelItemPar"), std::string::npos) << w;
+    EXPECT_EQ(w.find("FindCurPos"), std::string::npos) << w;
+  }
+  EXPECT_EQ(program, 20);
+  EXPECT_EQ(paramAdd, 20);
+  EXPECT_EQ(store.writes.size(), 50u);
+}
+
+TEST(SettingsFile, SaveAndLoadGiveTheSameValuesAndKeepForeignKeys) {
+  MemoryProfile file = MemoryProfile::FromText(
+      "[PROGRAM]\nLanguage=English\nMyOwnKey=keep me\n[MESSAGES]\nFailRun=1\n[LIST_SYMB]\nNumb=\". \"\n");
+  SettingsValues saved;
+  saved.SetFlag(SettingId::ConfirmExit, true);
+  saved.SetNumber(SettingId::TranspValue, 200);
+  saved.SetNumber(SettingId::CursorPos, 4);
+  saved.SetText(SettingId::Language, "Russian");
+  saved.SetNumber(SettingId::AddOnPos, 3);
+  saved.SetText(SettingId::UserPos, "17");
+  TProg tmpl;
+  tmpl.Name = "Notes";
+  tmpl.FileName = "notepad.exe";
+  SetModifier(tmpl, 0, kLeftCtrl);
+  SetModifier(tmpl, 2, kRightAlt);
+  tmpl.KeyCode[kMainKeySlot] = 'N';
+  tmpl.ConfRun = 1;
+  SettingsFromTemplate(tmpl, 2, 4, saved);
+  WriteSettings(file, saved);
+
+  EXPECT_EQ(file.ReadText("PROGRAM", "MyOwnKey", ""), "keep me");
+  EXPECT_EQ(file.ReadText("MESSAGES", "FailRun", ""), "1");
+  EXPECT_EQ(file.ReadText("LIST_SYMB", "Numb", ""), ". ");
+  EXPECT_FALSE(file.HasSection("Program") && file.HasKey("Program", "SelItemPar"));
+
+  const SettingsValues loaded = LoadAll(file.ToText());
+  for (const SettingKey& key : kSettingKeys) {
+    if (!key.written) continue;
+    if (key.type == SettingType::Text || key.type == SettingType::IntegerWrittenAsText) {
+      EXPECT_EQ(loaded.Text(key.id), saved.Text(key.id)) << key.section << "/" << key.name;
+    } else {
+      EXPECT_EQ(loaded.Number(key.id), saved.Number(key.id)) << key.section << "/" << key.name;
+    }
+  }
+  EXPECT_EQ(loaded.Number(SettingId::UserPos), 17);
+  TProg back;
+  TemplateFromSettings(loaded, back);
+  EXPECT_EQ(back.Key, tmpl.Key);
+  EXPECT_EQ(back.KeyCode, tmpl.KeyCode);
+  EXPECT_EQ(back.Window, 2);
+  EXPECT_EQ(back.Priority, 4);
+  EXPECT_EQ(back.ConfRun, 1);
+}
+
+TEST(SettingsFile, SaveCreatesNoMessagesSection) {
+  MemoryProfile file;
+  WriteSettings(file, SettingsValues());
+  EXPECT_TRUE(file.HasSection("PROGRAM"));
+  EXPECT_FALSE(file.HasSection("MESSAGES"));
+  EXPECT_FALSE(file.HasSection("LIST_SYMB"));
+}
+
+TEST(MemoryProfile, ReadsByTheProfileReaderRules) {
+  const MemoryProfile file = MemoryProfile::FromText(
+      "[Gui]\r\nStr[0]=\"  quoted  \"\r\nStr[1]=   bare   \r\nstr[2]=first\nSTR[2]=second\r"
+      "Str[07]=seven\nStr[3]=\nStr[4]='single'\nStr[5]=\"unbalanced\n[MESSAGES]\nStr[0]=x\n");
+  EXPECT_EQ(file.ReadText("GUI", "Str[0]", "?"), "  quoted  ");
+  EXPECT_EQ(file.ReadText("gui", "Str[1]", "?"), "bare");
+  EXPECT_EQ(file.ReadText("GUI", "Str[2]", "?"), "first");
+  EXPECT_EQ(file.ReadText("GUI", "Str[7]", "?"), "?");
+  EXPECT_EQ(file.ReadText("GUI", "Str[3]", "?"), "");
+  EXPECT_EQ(file.ReadText("GUI", "Str[4]", "?"), "single");
+  EXPECT_EQ(file.ReadText("GUI", "Str[5]", "?"), "\"unbalanced");
+  EXPECT_EQ(file.ReadText("GUI", "Str[6]", "?"), "?");
+  EXPECT_EQ(file.ReadText("HELP", "FileName", "?"), "?");
+}
+
+TEST(LeadingInteger, SignAndLeadingDigits) {
+  struct Case {
+    const char* text;
+    int value;
+  };
+  const Case cases[] = {{"12", 12},   {"-5", -5}, {"+7", 7}, {"65abc", 65}, {"abc", 0},
+                        {" 12", 0},   {"", 0},    {"-", 0},  {"0x10", 0},   {"4294967295", -1}};
+  for (const Case& c : cases) EXPECT_EQ(LeadingInteger(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace vantor
