@@ -1,15 +1,48 @@
 #include "i18n/composed_messages.h"
 
+#include "i18n/fixed_texts.h"
+
 namespace vantor {
 
 namespace {
 
+// MESSAGES fragments by their key numbers.
+namespace msg {
+constexpr int kDragBeforeName = 0, kDragBeforeFrom = 1, kDragBeforeTo = 2, kDragAfterTo = 3;
+constexpr int kSearchQuestion[] = {4, 7, 10};
+constexpr int kSearchHeading[] = {5, 8, 11};
+constexpr int kSearchNothing[] = {6, 9, 12};
+constexpr int kGroupName = 13, kGroupNames = 14, kGroupPath = 15, kGroupKeys = 16, kGroupCount = 17,
+              kGroupPositions = 18;
+constexpr int kCatalogueQuestion[] = {19, 21, 23};
+constexpr int kCatalogueDone[] = {20, 22, 24};
+constexpr int kFileBefore = 35, kFileAfter = 36, kEmpty = 37, kSoundTest = 38;
+constexpr int kEditorErrors[] = {45, 46, 47, 48};
+constexpr int kPriorityBefore = 49, kPriorityAfter = 50, kRescan = 51, kLanguageBefore = 52,
+              kLanguageAfter = 53;
+constexpr int kProcessingOnQuestion = 54, kTipOn = 55, kProcessingOffQuestion = 56, kTipOff = 57, kExit = 58;
+}  // namespace msg
+
+const std::string& M(const LanguageTexts& texts, int n) { return texts.messages[static_cast<std::size_t>(n)]; }
+
 // Str[a] + name + Str[b] + CR CR + Str[35] + command line + Str[36].
 std::string NameAndCommand(const LanguageTexts& texts, int before, int after, const std::string& name,
                            const std::string& commandLine) {
-  const auto& m = texts.messages;
-  return m[before] + name + m[after] + kCR + kCR + m[35] + commandLine + m[36];
+  return M(texts, before) + name + M(texts, after) + kCR + kCR + M(texts, msg::kFileBefore) + commandLine +
+         M(texts, msg::kFileAfter);
 }
+
+const std::string& OrEmptyMark(const LanguageTexts& texts, const std::string& box) {
+  return box.empty() ? M(texts, msg::kEmpty) : box;
+}
+
+std::string Joined(const std::vector<std::string>& parts, const std::string& separator) {
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? separator : "") + parts[i];
+  return text;
+}
+
+std::size_t Index(DuplicateSearch search) { return static_cast<std::size_t>(search); }
 
 }  // namespace
 
@@ -32,5 +65,95 @@ std::string LaunchedNotice(const LanguageTexts& texts, const std::string& name, 
 std::string LaunchFailedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine) {
   return NameAndCommand(texts, 33, 34, name, commandLine);
 }
+
+std::string TestRunQuestion(const LanguageTexts& texts, const std::string& nameBox, const std::string& fileBox) {
+  return RunQuestion(texts, OrEmptyMark(texts, nameBox), OrEmptyMark(texts, fileBox));
+}
+
+std::string DragMoveQuestion(const LanguageTexts& texts, const std::string& name, int from, int to) {
+  return M(texts, msg::kDragBeforeName) + name + M(texts, msg::kDragBeforeFrom) + std::to_string(from) +
+         M(texts, msg::kDragBeforeTo) + std::to_string(to) + M(texts, msg::kDragAfterTo);
+}
+
+std::string DuplicateQuestion(const LanguageTexts& texts, DuplicateSearch search) {
+  return M(texts, msg::kSearchQuestion[Index(search)]);
+}
+
+std::string DuplicateReport(const LanguageTexts& texts, DuplicateSearch search,
+                            const std::vector<DuplicateGroup>& groups, const DuplicateSymbols& symbols) {
+  if (groups.empty()) return M(texts, msg::kSearchNothing[Index(search)]);
+  std::string report = M(texts, msg::kSearchHeading[Index(search)]) + kCR;
+  int number = 0;
+  for (const DuplicateGroup& group : groups) {
+    report += std::to_string(++number) + symbols.afterNumber;
+    switch (search) {
+      case DuplicateSearch::Names:
+        report += M(texts, msg::kGroupName) + group.shared + kCR;
+        break;
+      case DuplicateSearch::Paths:
+        report += M(texts, msg::kGroupNames) + Joined(group.names, symbols.betweenNames) + kCR +
+                  M(texts, msg::kGroupPath) + group.shared + kCR;
+        break;
+      case DuplicateSearch::Keys:
+        report += M(texts, msg::kGroupNames) + Joined(group.names, symbols.betweenNames) + kCR +
+                  M(texts, msg::kGroupKeys) + OrEmptyMark(texts, group.shared) + kCR;
+        break;
+    }
+    std::vector<std::string> positions;
+    for (int position : group.positions) positions.push_back(std::to_string(position));
+    report += M(texts, msg::kGroupCount) + std::to_string(group.positions.size()) + kCR +
+              M(texts, msg::kGroupPositions) + Joined(positions, symbols.betweenPositions) + kCR;
+  }
+  return report;
+}
+
+std::string CatalogueQuestion(const LanguageTexts& texts, CatalogueCommand command) {
+  return M(texts, msg::kCatalogueQuestion[static_cast<std::size_t>(command)]);
+}
+
+std::string CatalogueDoneNotice(const LanguageTexts& texts, CatalogueCommand command) {
+  return M(texts, msg::kCatalogueDone[static_cast<std::size_t>(command)]);
+}
+
+std::string SoundTestQuestion(const LanguageTexts& texts, const std::string& soundBox) {
+  return M(texts, msg::kSoundTest) + kCR + kCR + M(texts, msg::kFileBefore) + OrEmptyMark(texts, soundBox) +
+         M(texts, msg::kFileAfter);
+}
+
+std::string AddEntryQuestion(const LanguageTexts& texts, const std::string& nameBox) {
+  return M(texts, 39) + OrEmptyMark(texts, nameBox) + M(texts, 40);
+}
+
+std::string SaveEntryQuestion(const LanguageTexts& texts, const std::string& nameBox) {
+  return M(texts, 41) + OrEmptyMark(texts, nameBox) + M(texts, 42);
+}
+
+std::string DeleteEntryQuestion(const LanguageTexts& texts, const std::string& nameBox) {
+  return M(texts, 43) + nameBox + M(texts, 44);
+}
+
+std::string EditorErrorText(const LanguageTexts& texts, EditorError error) {
+  return M(texts, msg::kEditorErrors[static_cast<std::size_t>(error)]);
+}
+
+std::string PriorityQuestion(const LanguageTexts& texts, const std::string& priorityName) {
+  return M(texts, msg::kPriorityBefore) + priorityName + M(texts, msg::kPriorityAfter);
+}
+
+std::string LanguageRescanQuestion(const LanguageTexts& texts) { return M(texts, msg::kRescan); }
+
+std::string LanguageChangedNotice(const LanguageTexts& texts, const std::string& languageName) {
+  return M(texts, msg::kLanguageBefore) + languageName + M(texts, msg::kLanguageAfter);
+}
+
+std::string ProcessingQuestion(const LanguageTexts& texts, bool processingOn) {
+  return M(texts, processingOn ? msg::kProcessingOffQuestion : msg::kProcessingOnQuestion);
+}
+
+std::string TrayTip(const LanguageTexts& texts, bool processingOn) {
+  return std::string(kProgramTitle) + kCR + M(texts, processingOn ? msg::kTipOn : msg::kTipOff);
+}
+
+std::string ExitQuestion(const LanguageTexts& texts) { return M(texts, msg::kExit); }
 
 }  // namespace vantor

@@ -1,0 +1,28 @@
+// The few texts built into the program, and the styles of its message boxes.
+#pragma once
+
+#include "i18n/message_boxes.h"
+
+namespace vantor {
+
+// Window title prefix, tray tip's first line.
+constexpr const char* kProgramTitle = "Vantor 1.0.1.3";
+// Title of every message box.
+constexpr const char* kBoxTitle = "Vantor";
+
+// Win32 message box style of a kind: question 0x24 (Yes/No, question mark),
+// notice 0x40 (OK, information), error 0x10 (OK, stop).
+constexpr unsigned BoxStyle(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Question: return 0x24;
+    case BoxKind::Notice: return 0x40;
+    case BoxKind::Error: return 0x10;
+  }
+  return 0x10;
+}
+
+// The fatal texts in UTF-8. They are Russian and are shown through the wide
+// message box so that they read right whatever the ANSI code page.
+const char* FatalTextUtf8(FatalText text);
+
+}  // namespace vantor

@@ -1,0 +1,54 @@
+#include "i18n/help_text.h"
+
+#include <gtest/gtest.h>
+
+namespace vantor {
+namespace {
+
+std::string Lines(int from, int to, const char* end = "\r\n") {
+  std::string text;
+  for (int i = from; i <= to; ++i) text += "line " + std::to_string(i) + end;
+  return text;
+}
+
+TEST(HelpText, LineFiveGivesTheNumberOfTextLines) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool ok;
+    std::string text;
+  };
+  const std::string header = "Vantor help\r\n\r\n\r\n\r\n";
+  const Case cases[] = {
+      {"trailing words ignored", header + "3 lines\r\n--\r\na\r\nb\r\nc\r\nnot read\r\n", true, "a\rb\rc\r"},
+      {"leading blank", header + " 3\r\n--\r\na\r\nb\r\nc\r\n", false, ""},
+      {"zero", header + "0\r\n--\r\na\r\n", false, ""},
+      {"negative", header + "-2\r\n--\r\na\r\n", false, ""},
+      {"above 50", header + "51\r\n--\r\n" + Lines(1, 51), false, ""},
+      {"plus sign", header + "+1\r\n--\r\nonly\r\n", true, "only\r"},
+      {"missing lines are empty", header + "4\r\n--\r\na\r\nb", true, "a\rb\r\r\r"},
+      {"mixed line ends", "h1\nh2\rh3\r\nh4\n2\r--\nfirst\rsecond\n", true, "first\rsecond\r"},
+      {"zero byte ends a line", header + "2\r\n--\r\nab" + std::string(1, '\0') + "cd\r\n", true, "ab\rcd\r"},
+      {"no line five", "h1\r\nh2\r\n", false, ""},
+  };
+  for (const Case& c : cases) {
+    std::string text = "untouched";
+    EXPECT_EQ(ParseHelpText(c.bytes, text), c.ok) << c.name;
+    EXPECT_EQ(text, c.ok ? c.text : "untouched") << c.name;
+  }
+}
+
+TEST(HelpText, FiftyLinesWithTwentyGivenEndInThirtyEmptyOnes) {
+  std::string text;
+  ASSERT_TRUE(ParseHelpText("1\r\n2\r\n3\r\n4\r\n50 lines\r\n6\r\n" + Lines(1, 20), text));
+  EXPECT_EQ(text, Lines(1, 20, "\r") + std::string(30, '\r'));
+}
+
+TEST(HelpText, MissingOrEmptyFileFails) {
+  std::string text;
+  EXPECT_FALSE(LoadHelpText("/nonexistent-folder/", "English", text));
+  EXPECT_EQ(text, "");
+}
+
+}  // namespace
+}  // namespace vantor

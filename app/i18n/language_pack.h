@@ -1,0 +1,65 @@
+// Loading a language pack ("Language\<name>.qxl", sections GUI, MESSAGES and
+// HELP): the GUI texts go to the window's controls through
+// LanguagePackTargets, the rest is kept in LanguageTexts.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "catalogue/settings/profile_store.h"
+#include "i18n/language_texts.h"
+
+namespace vantor {
+
+// Controls that take a caption from the pack, in the order of their keys.
+enum class GuiCaption {
+  CatalogueGroup, ListGroup, EditorGroup, NameLabel, PathLabel, KeysLabel, WindowLabel,
+  EntryPriorityLabel, ProgramPriorityLabel, SoundCheck,
+  NotRunCheck, NotCopyCheck, RestartCheck, CloseCheck, ConfRunCheck, ConfResCheck, ConfClsCheck, NotKeysCheck,
+  AddButton, SaveButton, DeleteButton,
+  ProgramOptionsGroup,
+  AutoRunCheck, SavParOnMinCheck, ManActProcCheck, ManParAddCheck, ClrParAftAddCheck, NotProcKeysCheck,
+  ConfirmExitCheck, ShowWindowCheck, StayOnTopCheck, ShowAftStopCheck, StopAftShowCheck, StartOnMinCheck,
+  MinOnStartCheck, SnapCheck,
+  TransparencyLabel, LanguageLabel,
+  ListOptionsGroup,
+  AutoNumbCheck, DragDropCheck, GoAftAddCheck, GoAftDelCheck, ManCurPosCheck, ShowStatusCheck, ShowKeysCheck,
+  AddPositionGroup, AddAtTopRadio, AddInMiddleRadio, AddAtEndRadio, AddAtPositionRadio,
+};
+
+// Lists that the pack fills; each starts empty.
+enum class GuiList {
+  EntryList, ModifierBox1, ModifierBox2, ModifierBox3, ModifierBox4, WindowBox, EntryPriorityBox,
+  ProgramPriorityBox,
+};
+
+enum class GuiMenu { ListMenu, TrayMenu };
+
+// What the main window offers the pack. Menu positions count separators; the
+// tray menu's positions 6 and 7 sit in the submenu at position 5.
+class LanguagePackTargets {
+ public:
+  virtual ~LanguagePackTargets() = default;
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual void SetCaption(GuiCaption control, const std::string& text) = 0;
+  virtual void AddItem(GuiList list, const std::string& text) = 0;
+  virtual void SetMenuItem(GuiMenu menu, int position, const std::string& text) = 0;
+  // After all GUI texts: each fixed drop-down list (the modifier, window-state
+  // and both priority lists) gets the scroll extent of its widest item plus 5.
+  virtual void FitFixedLists() = 0;
+};
+
+// Opens a profile file for reading (the platform's reader, or a test's).
+using ProfileOpener = std::function<std::unique_ptr<ProfileReader>(const std::string& path)>;
+
+// Applies GUI Str[n] as the pack's table says, and keeps it in `texts`.
+void ApplyGuiText(int n, const std::string& value, LanguagePackTargets& targets, LanguageTexts& texts);
+
+// Loads "<programFolder>Language\<name>.qxl". False when the file is missing
+// or empty (nothing changed), when a GUI key is missing or empty (the earlier
+// ones stay applied), or when HELP FileName or its help file fails.
+bool LoadLanguagePack(const std::string& programFolder, const std::string& name, const ProfileOpener& open,
+                      LanguagePackTargets& targets, LanguageTexts& texts);
+
+}  // namespace vantor
