@@ -1,0 +1,144 @@
+#include "catalogue/settings/profile_file_win.h"
+
+#include <gtest/gtest.h>
+
+#include "catalogue/settings/memory_profile.h"
+#include "catalogue/settings/settings_file.h"
+#include "i18n/win_test_folders.h"
+
+namespace vantor::win {
+namespace {
+
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::WriteFile;
+
+// The rules the pack and settings rely on, from the platform reader itself;
+// the in-memory profile must read the same file the same way.
+TEST(ProfileFile, PlatformReaderRulesMatchTheMemoryProfile) {
+  TempFolder folder;
+  const std::string text =
+      "[Gui]\r\nStr[0]=\"  quoted  \"\r\nStr[1]=   bare   \r\nstr[2]=first\r\nSTR[2]=second\r\n"
+      "Str[07]=seven\r\nStr[3]=\r\nStr[4]='single'\r\nStr[5]=12 lines\r\nStr[6]=-7\r\n"
+      "[MESSAGES]\r\nStr[0]=x\r\n";
+  const std::string path = folder.path() + "rules.ini";
+  WriteFile(path, text);
+  const ProfileFile file(path);
+  const MemoryProfile memory = MemoryProfile::FromText(text);
+
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* expected;  // with the fallback "?"
+  };
+  const Case cases[] = {
+      {"GUI", "Str[0]", "  quoted  "},  // quotes keep the blanks
+      {"gui", "Str[1]", "bare"},        // no quotes: blanks go
+      {"GUI", "Str[2]", "first"},       // the first of two equal keys
+      {"GUI", "Str[7]", "?"},           // Str[07] is another key
+      {"GUI", "Str[07]", "seven"},
+      {"GUI", "Str[3]", ""},            // present, empty
+      {"GUI", "Str[4]", "single"},
+      {"gUi", "sTR[5]", "12 lines"},
+      {"messages", "STR[0]", "x"},
+      {"HELP", "FileName", "?"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(file.ReadText(c.section, c.key, "?"), c.expected) << c.section << "/" << c.key;
+    EXPECT_EQ(memory.ReadText(c.section, c.key, "?"), c.expected) << c.section << "/" << c.key;
+  }
+  for (const char* key : {"Str[5]", "Str[6]", "Str[3]", "Str[1]", "Str[9]"}) {
+    EXPECT_EQ(file.ReadInt("GUI", key, 42), memory.ReadInt("GUI", key, 42)) << key;
+  }
+  EXPECT_EQ(file.ReadInt("GUI", "Str[5]", 0), 12);
+  EXPECT_EQ(file.ReadInt("GUI", "Str[6]", 0), -7);
+  EXPECT_EQ(file.ReadInt("GUI", "Str[3]", 42), 42);  // an empty value reads as missing
+}
+
+TEST(ProfileFile, SettingsSurviveARoundTripAndForeignKeysStay) {
+  TempFolder folder;
+  const std::string path = folder.path() + "QX.ini";
+  WriteFile(path,
+            "[program]\r\nlanguage=English\r\nTranspValue=300\r\nMyOwnKey=keep me\r\n"
+            "[MESSAGES]\r\nFailRun=1\r\nFindLang=1\r\n[LIST_SYMB]\r\nNumb=\". \"\r\n"
+            "[Program]\r\nSelItemPar=1\r\n[LIST]\r\nUserPos=5000\r\nFindCurPos=1\r\n");
+  ProfileFile file(path);
+  SettingsValues values;
+  for (LoadStep step : {LoadStep::Main, LoadStep::ProgramExtras, LoadStep::AddPosition, LoadStep::ListSymbols})
+    ReadSettings(file, step, values);
+  EXPECT_EQ(values.Text(SettingId::Language), "English");
+  EXPECT_EQ(values.Number(SettingId::TranspValue), 255);
+  EXPECT_EQ(values.Text(SettingId::UserPos), "1000");
+  EXPECT_TRUE(values.Flag(SettingId::MsgFailRun));
+  EXPECT_TRUE(values.Flag(SettingId::SelItemPar));
+  EXPECT_TRUE(values.Flag(SettingId::FindCurPos));
+  EXPECT_EQ(values.Text(SettingId::SymNumb), ". ");
+
+  values.SetFlag(SettingId::ShowWindow, true);
+  values.SetNumber(SettingId::CursorPos, 3);
+  values.SetText(SettingId::UserPos, "");
+  values.SetText(SettingId::TplName, "Calculator");
+  values.SetFlag(SettingId::MsgFailRun, false);  // never written back
+  WriteSettings(file, values);
+
+  const std::string saved = ReadFile(path);
+  EXPECT_NE(saved.find("MyOwnKey=keep me"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("[MESSAGES]\r\nFailRun=1\r\nFindLang=1\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Numb=\". \""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("SelItemPar=1"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("FindCurPos=1"), std::string::npos) << saved;
+
+  SettingsValues again;
+  for (LoadStep step : {LoadStep::Main, LoadStep::ProgramExtras, LoadStep::AddPosition, LoadStep::ListSymbols})
+    ReadSettings(ProfileFile(path), step, again);
+  for (const SettingKey& key : kSettingKeys) {
+    if (!key.written || key.type == SettingType::IntegerWrittenAsText) continue;
+    EXPECT_EQ(again.Number(key.id), values.Number(key.id)) << key.name;
+    EXPECT_EQ(again.Text(key.id), values.Text(key.id)) << key.name;
+  }
+  EXPECT_TRUE(again.Flag(SettingId::ShowWindow));
+  EXPECT_EQ(again.Number(SettingId::CursorPos), 3);
+  EXPECT_EQ(again.Number(SettingId::UserPos), 1);  // the empty box text reads as 0, clamped
+  EXPECT_TRUE(again.Flag(SettingId::MsgFailRun));
+  EXPECT_EQ(again.Text(SettingId::TplName), "Calculator");
+}
+
+TEST(ProfileFile, ASaveAddsNoMessagesSection) {
+  TempFolder folder;
+  const std::string path = folder.path() + "QX.ini";
+  WriteFile(path, "[PROGRAM]\r\nLanguage=English\r\n");
+  ProfileFile file(path);
+  WriteSettings(file, SettingsValues());
+  const std::string saved = ReadFile(path);
+  EXPECT_NE(saved.find("[PARAM_ADD]"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("[MESSAGES]"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("[LIST_SYMB]"), std::string::npos) << saved;
+}
+
+TEST(ShippedFiles, SettingsFileNamesAnInstalledPackAndLoads) {
+  const std::string folder = testing::ShippedProgramFolder();
+  ASSERT_NE(ReadFile(folder + kSettingsFileName), "<missing>") << folder;
+  const ProfileFile file(folder + kSettingsFileName);
+  SettingsValues values;
+  for (LoadStep step : {LoadStep::Main, LoadStep::ProgramExtras, LoadStep::AddPosition, LoadStep::ListSymbols})
+    ReadSettings(file, step, values);
+  EXPECT_EQ(values.Text(SettingId::Language), "English");
+  EXPECT_NE(ReadFile(folder + "Language\\English.qxl"), "<missing>");
+  // A first run shows the window and asks before work is lost.
+  for (SettingId id : {SettingId::ShowWindow, SettingId::ConfirmExit, SettingId::MsgClearList,
+                       SettingId::MsgLoadList, SettingId::MsgDelProg, SettingId::MsgFailRun})
+    EXPECT_TRUE(values.Flag(id)) << KeyOf(id).name;
+  EXPECT_FALSE(values.Text(SettingId::SymFind1).empty());
+  EXPECT_FALSE(values.Text(SettingId::SymKeys1).empty());
+  // Every key the program reads is present, so nothing depends on defaults.
+  for (const SettingKey& key : kSettingKeys)
+    EXPECT_NE(file.ReadText(key.section, key.name, "<absent>"), "<absent>") << key.section << "/" << key.name;
+}
+
+TEST(ShippedFiles, ArchiveIsAnEmptyCatalogue) {
+  const std::string archive = ReadFile(testing::ShippedProgramFolder() + "QX .qxs");
+  EXPECT_EQ(archive, "!!!  VANTOR ARCHIVE - TO NOT EDIT  !!!\r\n\r\n0");
+}
+
+}  // namespace
+}  // namespace vantor::win
