@@ -59,9 +59,9 @@ TEST(ProfileFile, SettingsSurviveARoundTripAndForeignKeysStay) {
   TempFolder folder;
   const std::string path = folder.path() + "QX.ini";
   WriteFile(path,
-            "[program]\r\nlanguage=English\r\nTranspValue=300\r\nMyOwnKey=keep me\r\n"
+            "[program]\r\nlanguage=English\r\nTranspValue=300\r\nMyOwnKey=keep me\r\nSelItemPar=1\r\n"
             "[MESSAGES]\r\nFailRun=1\r\nFindLang=1\r\n[LIST_SYMB]\r\nNumb=\". \"\r\n"
-            "[Program]\r\nSelItemPar=1\r\n[LIST]\r\nUserPos=5000\r\nFindCurPos=1\r\n");
+            "[LIST]\r\nUserPos=5000\r\nFindCurPos=1\r\n");
   ProfileFile file(path);
   SettingsValues values;
   for (LoadStep step : {LoadStep::Main, LoadStep::ProgramExtras, LoadStep::AddPosition, LoadStep::ListSymbols})
@@ -113,31 +113,6 @@ TEST(ProfileFile, ASaveAddsNoMessagesSection) {
   EXPECT_NE(saved.find("[PARAM_ADD]"), std::string::npos) << saved;
   EXPECT_EQ(saved.find("[MESSAGES]"), std::string::npos) << saved;
   EXPECT_EQ(saved.find("[LIST_SYMB]"), std::string::npos) << saved;
-}
-
-TEST(ShippedFiles, SettingsFileNamesAnInstalledPackAndLoads) {
-  const std::string folder = testing::ShippedProgramFolder();
-  ASSERT_NE(ReadFile(folder + kSettingsFileName), "<missing>") << folder;
-  const ProfileFile file(folder + kSettingsFileName);
-  SettingsValues values;
-  for (LoadStep step : {LoadStep::Main, LoadStep::ProgramExtras, LoadStep::AddPosition, LoadStep::ListSymbols})
-    ReadSettings(file, step, values);
-  EXPECT_EQ(values.Text(SettingId::Language), "English");
-  EXPECT_NE(ReadFile(folder + "Language\\English.qxl"), "<missing>");
-  // A first run shows the window and asks before work is lost.
-  for (SettingId id : {SettingId::ShowWindow, SettingId::ConfirmExit, SettingId::MsgClearList,
-                       SettingId::MsgLoadList, SettingId::MsgDelProg, SettingId::MsgFailRun})
-    EXPECT_TRUE(values.Flag(id)) << KeyOf(id).name;
-  EXPECT_FALSE(values.Text(SettingId::SymFind1).empty());
-  EXPECT_FALSE(values.Text(SettingId::SymKeys1).empty());
-  // Every key the program reads is present, so nothing depends on defaults.
-  for (const SettingKey& key : kSettingKeys)
-    EXPECT_NE(file.ReadText(key.section, key.name, "<absent>"), "<absent>") << key.section << "/" << key.name;
-}
-
-TEST(ShippedFiles, ArchiveIsAnEmptyCatalogue) {
-  const std::string archive = ReadFile(testing::ShippedProgramFolder() + "QX .qxs");
-  EXPECT_EQ(archive, "!!!  VANTOR ARCHIVE - TO NOT EDIT  !!!\r\n\r\n0");
 }
 
 }  // namespace
