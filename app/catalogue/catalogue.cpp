@@ -33,10 +33,15 @@ bool ModifiersDiffer(const TProg& entry, const EntryValues& values) {
   return entry.KeyCode[kMainKeySlot] != values.mainKey;
 }
 
+// A line break or NUL would split the text across archive lines.
+bool FitsOnOneLine(const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
+
 }  // namespace
 
 bool ValidEntryValues(const EntryValues& values) {
   if (values.name.empty()) return false;
+  if (!FitsOnOneLine(values.name) || !FitsOnOneLine(values.programPath) || !FitsOnOneLine(values.soundFN))
+    return false;
   std::string path, fileName;
   SplitProgramPath(values.programPath, path, fileName);
   if (fileName.empty()) return false;

@@ -31,8 +31,8 @@ struct EntryValues {
 };
 
 // The values an entry may be stored with: a name, a program file name (a
-// folder part is optional), and no modifier chosen twice. Anything else could
-// not be read back from the archive.
+// folder part is optional), no modifier chosen twice, and texts without line
+// breaks. Anything else could not be read back from the archive.
 bool ValidEntryValues(const EntryValues& values);
 
 using EntryCheck = std::function<bool(const EntryValues&)>;

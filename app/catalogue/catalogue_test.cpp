@@ -95,7 +95,10 @@ TEST_F(CatalogueTest, InsertRefusesWhatCouldNotBeReadBack) {
   EntryValues folderOnly = Values("x");
   folderOnly.programPath = "C:\\Apps\\";
   EntryValues noName = Values("");
-  for (const EntryValues& values : {twice, folderOnly, noName})
+  EntryValues twoLines = Values("a\r\nb");
+  EntryValues soundWithNul = Values("x");
+  soundWithNul.soundFN = std::string("a\0b", 3);
+  for (const EntryValues& values : {twice, folderOnly, noName, twoLines, soundWithNul})
     EXPECT_FALSE(catalogue.InsertEntry(0, values, processes, display.keyStyle));
   EXPECT_EQ(catalogue.Count(), 0);
   EXPECT_FALSE(catalogue.ListChanged);
