@@ -91,7 +91,7 @@ TEST(LanguageList, PrefixRuleMatchesThePlatformSearchInBothOrders) {
     Combo combo;
     for (const std::string& item : items)
       SendMessageA(combo.get(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    for (const char* language : {"English", "ENGLISH", "Eng", "Russian2"})
+    for (const char* language : {"English", "ENGLISH", "Eng", "Russian2", ""})
       EXPECT_EQ(FindLanguageItem(items, language), combo.PlatformPrefixSearch(language))
           << language << " in " << items.size() << " items starting " << items[0];
   }

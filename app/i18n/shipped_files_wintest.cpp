@@ -1,6 +1,7 @@
 // The files a new installation ships, as laid out in dist\Vantor\.
 #include <gtest/gtest.h>
 
+#include "catalogue/archive_codec.h"
 #include "catalogue/settings/profile_file_win.h"
 #include "catalogue/settings/settings_file.h"
 #include "i18n/help_text.h"
@@ -37,6 +38,9 @@ TEST(ShippedFiles, SettingsFileNamesAnInstalledPackAndLoads) {
 TEST(ShippedFiles, ArchiveIsAnEmptyCatalogue) {
   const std::string archive = ReadFile(testing::ShippedProgramFolder() + "QX .qxs");
   EXPECT_EQ(archive, "!!!  VANTOR ARCHIVE - TO NOT EDIT  !!!\r\n\r\n0");
+  TProgArray entries;
+  EXPECT_TRUE(DecodeArchive(archive, entries, KeyTextStyle{}));
+  EXPECT_TRUE(entries.empty());
 }
 
 // The shipped packs: every key present and every caption fits its control in
