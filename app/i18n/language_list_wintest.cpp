@@ -48,6 +48,7 @@ struct Fill {
   int selected;
   int platformChoice;
   int fatal;
+  int scrollExtent;
 };
 
 Fill FillFrom(const std::string& programFolder, const std::string& language) {
@@ -56,7 +57,8 @@ Fill FillFrom(const std::string& programFolder, const std::string& language) {
   LanguageFolderSearch search(programFolder);
   FatalRecorder boxes;
   FillLanguageList(search, list, language, boxes);
-  return {combo.Items(), combo.Selected(), combo.PlatformPrefixSearch(language.c_str()), boxes.fatal};
+  return {combo.Items(), combo.Selected(), combo.PlatformPrefixSearch(language.c_str()), boxes.fatal,
+          static_cast<int>(SendMessageA(combo.get(), CB_GETHORIZONTALEXTENT, 0, 0))};
 }
 
 TEST(LanguageList, SearchOrderDecidesBetweenEnglishAndEnglish2) {
@@ -111,6 +113,7 @@ TEST(LanguageList, FoldersAreListedAndAnEmptyFolderIsFatal) {
   EXPECT_EQ(spare.items, std::vector<std::string>{"Spare"});
   EXPECT_EQ(spare.selected, -1);  // no item begins with English: nothing selected
   EXPECT_EQ(spare.fatal, 0);
+  EXPECT_GT(spare.scrollExtent, 5 + 10);  // the width of "Spare" plus 5
 
   testing::TempFolder noLanguageFolder;
   EXPECT_EQ(FillFrom(noLanguageFolder.path(), "English").fatal, 1);

@@ -109,7 +109,9 @@ std::string MemoryProfile::ReadText(const std::string& section, const std::strin
 }
 
 void MemoryProfile::WriteText(const std::string& section, const std::string& key, const std::string& value) {
-  Section* target = const_cast<Section*>(FindSection(section));
+  Section* target = nullptr;
+  for (Section& candidate : sections_)
+    if (!target && SameName(candidate.name, section)) target = &candidate;
   if (!target) {
     sections_.push_back({section, {}});
     target = &sections_.back();

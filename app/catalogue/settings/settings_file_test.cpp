@@ -75,6 +75,12 @@ TEST(SettingsFile, MissingKeysKeepTheCurrentState) {
   EXPECT_EQ(values.Text(SettingId::Language), "");  // present but empty reads as empty
 }
 
+TEST(SettingsFile, WithoutAMessagesSectionNothingIsAsked) {
+  const SettingsValues values = LoadAll("[PROGRAM]\nLanguage=English\n");
+  for (const SettingKey& key : kSettingKeys)
+    if (std::string(key.section) == "MESSAGES") EXPECT_FALSE(values.Flag(key.id)) << key.name;
+}
+
 TEST(SettingsFile, StepsReadOnlyTheirOwnKeys) {
   const MemoryProfile file = MemoryProfile::FromText(
       "[PROGRAM]\nSnap=1\nSelItemPar=1\n[LIST]\nAddOnPos=1\nAutoNumb=1\n[LIST_SYMB]\nNumb=\". \"\n");
