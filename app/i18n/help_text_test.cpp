@@ -52,3 +52,35 @@ TEST(HelpText, MissingOrEmptyFileFails) {
 
 }  // namespace
 }  // namespace vantor
+
+namespace vantor {
+namespace {
+
+// Any bytes: either a refusal, or exactly N lines, none holding a line end.
+TEST(HelpText, ArbitraryBytesGiveNLinesOrNothing) {
+  const char alphabet[] = {'1', '2', '5', '0', '-', '+', ' ', 'a', '\r', '\n', '\0', '\xE9'};
+  unsigned seed = 12345;
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes;
+    const int length = static_cast<int>(seed % 120);
+    for (int i = 0; i < length; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      bytes += alphabet[(seed >> 16) % sizeof alphabet];
+    }
+    seed = seed * 1103515245u + 12345u;
+    std::string text;
+    if (!ParseHelpText(bytes, text)) continue;
+    std::size_t lines = 0;
+    for (char c : text) {
+      EXPECT_NE(c, '\n');
+      EXPECT_NE(c, '\0');
+      lines += c == '\r';
+    }
+    EXPECT_GE(lines, 1u);
+    EXPECT_LE(lines, 50u);
+    EXPECT_EQ(text.back(), '\r');
+  }
+}
+
+}  // namespace
+}  // namespace vantor

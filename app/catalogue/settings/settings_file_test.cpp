@@ -77,8 +77,11 @@ TEST(SettingsFile, MissingKeysKeepTheCurrentState) {
 
 TEST(SettingsFile, WithoutAMessagesSectionNothingIsAsked) {
   const SettingsValues values = LoadAll("[PROGRAM]\nLanguage=English\n");
-  for (const SettingKey& key : kSettingKeys)
-    if (std::string(key.section) == "MESSAGES") EXPECT_FALSE(values.Flag(key.id)) << key.name;
+  for (const SettingKey& key : kSettingKeys) {
+    if (std::string(key.section) == "MESSAGES") {
+      EXPECT_FALSE(values.Flag(key.id)) << key.name;
+    }
+  }
 }
 
 TEST(SettingsFile, StepsReadOnlyTheirOwnKeys) {
@@ -260,6 +263,38 @@ TEST(LeadingInteger, SignAndLeadingDigits) {
   const Case cases[] = {{"12", 12},   {"-5", -5}, {"+7", 7}, {"65abc", 65}, {"abc", 0},
                         {" 12", 0},   {"", 0},    {"-", 0},  {"0x10", 0},   {"4294967295", -1}};
   for (const Case& c : cases) EXPECT_EQ(LeadingInteger(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace vantor
+
+namespace vantor {
+namespace {
+
+// Any file text parses; values read back hold no line end and fit the limit.
+TEST(MemoryProfile, ArbitraryTextReadsSafely) {
+  const char alphabet[] = {'[', ']', '=', '"', '\'', ' ', 'a', 'A', '1', '-', '\r', '\n', '\0'};
+  unsigned seed = 777;
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    const int length = static_cast<int>(seed % 200);
+    for (int i = 0; i < length; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      text += alphabet[(seed >> 16) % sizeof alphabet];
+    }
+    seed = seed * 1103515245u + 12345u;
+    const MemoryProfile profile = MemoryProfile::FromText(text);
+    for (const char* section : {"a", "A", "", "1"}) {
+      for (const char* key : {"a", "1", "", "-"}) {
+        const std::string value = profile.ReadText(section, key, "");
+        EXPECT_EQ(value.find_first_of("\r\n"), std::string::npos);
+        EXPECT_LE(value.size(), kProfileValueLimit);
+        profile.ReadInt(section, key, 0);
+      }
+    }
+  }
+  EXPECT_EQ(MemoryProfile::FromText("[S]\nK=" + std::string(5000, 'x')).ReadText("S", "K", "").size(),
+            kProfileValueLimit);
 }
 
 }  // namespace
