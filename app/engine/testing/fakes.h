@@ -72,3 +72,73 @@ class FakeProcesses : public ProcessSystem {
 };
 
 }  // namespace vantor::testing
+
+#include <deque>
+
+#include "engine/dispatcher.h"
+#include "engine/launcher.h"
+#include "i18n/message_boxes.h"
+
+namespace vantor::testing {
+
+// One log of what the platform was asked to do, in order, so tests can check
+// sequences ("sound" before "question").
+using EventLog = std::vector<std::string>;
+
+class FakeBoxes : public MessageBoxes {
+ public:
+  explicit FakeBoxes(EventLog& log) : log_(log) {}
+  int GuardedMessageBox(const std::string& text, BoxKind kind) override {
+    texts.push_back(text);
+    kinds.push_back(kind);
+    log_.push_back(kind == BoxKind::Question ? "question" : kind == BoxKind::Notice ? "notice" : "error");
+    if (answers.empty()) return kind == BoxKind::Question ? kAnswerNo : kAnswerOk;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void FatalMessage(FatalText text) override { fatal.push_back(text); }
+
+  std::deque<int> answers;
+  std::vector<std::string> texts;
+  std::vector<BoxKind> kinds;
+  std::vector<FatalText> fatal;
+
+ private:
+  EventLog& log_;
+};
+
+class FakeLauncher : public Launcher {
+ public:
+  explicit FakeLauncher(EventLog& log) : log_(log) {}
+  struct Call {
+    std::string name, commandLine, folder;
+    std::uint8_t window, priority;
+  };
+  void LaunchProgram(const std::string& name, const std::string& commandLine, const std::string& folder,
+                     std::uint8_t window, std::uint8_t priority) override {
+    calls.push_back({name, commandLine, folder, window, priority});
+    log_.push_back("launch " + commandLine);
+  }
+  std::vector<Call> calls;
+
+ private:
+  EventLog& log_;
+};
+
+class FakeSound : public SoundPlayer {
+ public:
+  explicit FakeSound(EventLog& log) : log_(log) {}
+  void PlayAsync(const std::string& fileName) override { log_.push_back("sound " + fileName); }
+
+ private:
+  EventLog& log_;
+};
+
+class FakeWorkingSet : public WorkingSet {
+ public:
+  void Trim() override { ++trims; }
+  int trims = 0;
+};
+
+}  // namespace vantor::testing
