@@ -1,0 +1,21 @@
+#include "engine/key_state_win.h"
+
+#include <windows.h>
+
+namespace vantor::win {
+
+void KeyboardState::ReadHeldKeys(KeySnapshot& snapshot) {
+  BYTE state[256] = {};
+  if (!GetKeyboardState(state)) {
+    snapshot = KeySnapshot{};
+    return;
+  }
+  for (int code = kFirstNamedCode; code <= kLastNamedCode; ++code) snapshot.Set(code, (state[code] & 0x80) != 0);
+}
+
+void KeyStatePerCode::ReadHeldKeys(KeySnapshot& snapshot) {
+  for (int code = kFirstNamedCode; code <= kLastNamedCode; ++code)
+    snapshot.Set(code, (GetKeyState(code) & 0x8000) != 0);
+}
+
+}  // namespace vantor::win
