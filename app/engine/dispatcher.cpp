@@ -12,15 +12,22 @@ bool FreshKeyPress(std::intptr_t lParam) {
   return (static_cast<std::uint32_t>(lParam) & kPreviousKeyState) == 0;
 }
 
-// Any program of a NotKeys entry runs; all of them checked on one process snapshot.
-bool BlockedByRunningProgram(const TProgArray& entries, ProcessControl& processes) {
-  std::vector<std::string> blockers;
+struct RunningState {
+  bool blocked = false;      // a program of a NotKeys entry runs
+  bool firingRuns = false;   // the program of the entry that fired runs
+};
+
+// Both questions answered on one process snapshot.
+RunningState CheckRunning(const TProgArray& entries, const TProg& firing, ProcessControl& processes) {
+  std::vector<std::string> names;
   for (const TProg& entry : entries)
-    if (entry.NotKeys) blockers.push_back(entry.FileName);
-  if (blockers.empty()) return false;
-  for (bool running : processes.RunningAll(blockers))
-    if (running) return true;
-  return false;
+    if (entry.NotKeys) names.push_back(entry.FileName);
+  names.push_back(firing.FileName);
+  const std::vector<bool> running = processes.RunningAll(names);
+  RunningState state;
+  for (std::size_t i = 0; i + 1 < running.size(); ++i) state.blocked = state.blocked || running[i];
+  state.firingRuns = running.back();
+  return state;
 }
 
 bool Consents(DispatchServices& services, const std::string& question) {
@@ -69,15 +76,19 @@ void HandleKeyEvent(const TProgArray& entries, std::intptr_t lParam, const Dispa
                     DispatchServices& services) {
   if (entries.empty() || !FreshKeyPress(lParam)) return;
   if (view.notProcKeys && view.windowVisible) return;
-  if (BlockedByRunningProgram(entries, services.processes)) return;
 
+  // Matching comes before the NotKeys check. Both only read state, so the
+  // outcome is that of checking NotKeys first, but a key press that selects
+  // nothing (nearly every key typed) takes no process snapshot.
   const int firing = FindFiringEntry(entries, services.keys);
   if (firing == kNoEntry) return;
   // A copy: a question box runs a nested message loop, and the entry must stay
   // what it was when it fired.
   const TProg entry = entries[firing];
 
-  if (services.processes.IsRunning(entry.FileName))
+  const RunningState state = CheckRunning(entries, entry, services.processes);
+  if (state.blocked) return;
+  if (state.firingRuns)
     ActOnRunningProgram(entry, services);
   else
     Launch(entry, services);

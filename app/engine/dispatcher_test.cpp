@@ -114,17 +114,26 @@ TEST_F(Dispatch, NotKeysProgramBlocksEveryCombination) {
 
   Press();
   EXPECT_EQ(launcher.calls.size(), 1u);  // blockers not running: app.exe fires
-  EXPECT_EQ(system.snapshots, 2);        // one for both blockers, one for app.exe
+  EXPECT_EQ(system.snapshots, 1);        // one snapshot for both blockers and app.exe
 
   system.Add("C:\\Games\\GAME.EXE");
   Press();
   EXPECT_EQ(launcher.calls.size(), 1u);
-  EXPECT_EQ(keys.reads, 1);              // matching never started
+  EXPECT_EQ(system.snapshots, 2);
+  keys.Hold({vk::kRightShift, vk::kShift, kW});  // the blocker's own combination
+  Press();
+  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_EQ(launcher.calls.size(), 1u);
+
+  // A press that selects nothing needs no process snapshot at all.
+  keys.Hold({vk::kLeftControl, kW, kQ});
+  Press();
   EXPECT_EQ(system.snapshots, 3);
 
   // A blocker that cannot be opened for termination counts as not running.
   system.list.clear();
   system.Add("game.exe", /*mayTerminate=*/false);
+  keys.Hold({vk::kLeftControl, kQ});
   Press();
   EXPECT_EQ(launcher.calls.size(), 2u);
 }
