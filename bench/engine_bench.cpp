@@ -174,7 +174,7 @@ std::string ExeFolder() {
 struct DecisionFigures {
   double oursUs, perEntryUs;
   double keyReads, snapshots, perEntryKeyCalls, perEntrySnapshots;
-  bool sameOutcome;
+  long ourLaunches, perEntryLaunches;
 };
 
 DecisionFigures MeasureDecision(const TProgArray& entries, const std::vector<int>& held, int oursRuns,
@@ -203,14 +203,15 @@ DecisionFigures MeasureDecision(const TProgArray& entries, const std::vector<int
   figures.snapshots = double(ourSystem.snapshots) / oursRuns;
   figures.perEntryKeyCalls = double(slowKeys.reads) * kSnapshotKeys / perEntryRuns;
   figures.perEntrySnapshots = double(slowSystem.snapshots) / perEntryRuns;
-  figures.sameOutcome = ourLauncher.launches / oursRuns == slowLauncher.launches / perEntryRuns;
+  figures.ourLaunches = ourLauncher.launches / oursRuns;
+  figures.perEntryLaunches = slowLauncher.launches / perEntryRuns;
   return figures;
 }
 
 void PrintDecision(const char* what, const DecisionFigures& f) {
   std::printf("%-34s %10.1f %6.0f %6.0f | %12.1f %9.0f %6.0f | %9.1f %s\n", what, f.oursUs, f.keyReads,
               f.snapshots, f.perEntryUs, f.perEntryKeyCalls, f.perEntrySnapshots, f.perEntryUs / f.oursUs,
-              f.sameOutcome ? "same" : "DIFFERENT");
+              f.ourLaunches != f.perEntryLaunches ? "DIFFERENT" : f.ourLaunches ? "both fire" : "both none");
 }
 
 int Run() {

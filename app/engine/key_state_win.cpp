@@ -5,6 +5,11 @@
 namespace vantor::win {
 
 void KeyboardState::ReadHeldKeys(KeySnapshot& snapshot) {
+  // The main window reads keys typed into other programs. A thread's keyboard
+  // state follows the keys only as the thread reads key messages, but asking
+  // for one key brings it up to date with the whole keyboard, so that the
+  // table read next is the state of this moment.
+  GetKeyState(VK_SHIFT);
   BYTE state[256] = {};
   if (!GetKeyboardState(state)) {
     snapshot = KeySnapshot{};

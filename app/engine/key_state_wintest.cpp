@@ -34,5 +34,31 @@ TEST(KeyboardState, SameSnapshotAsOneReadPerCode) {
   EXPECT_EQ(held, 4);
 }
 
+void Send(WORD code, WORD scan, bool down) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = code;
+  input.ki.wScan = scan;
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &input, sizeof(INPUT));
+}
+
+// The main window reads keys typed into other programs: this thread handles no
+// key message, and the snapshot must still be the keyboard of this moment.
+TEST(KeyboardState, FollowsKeysThisThreadNeverReads) {
+  KeyboardState keys;
+  Send(VK_LCONTROL, 0x1D, true);
+  Send('Q', 0x10, true);
+  const KeySnapshot held = TakeKeySnapshot(keys);
+  Send('Q', 0x10, false);
+  Send(VK_LCONTROL, 0x1D, false);
+  const KeySnapshot released = TakeKeySnapshot(keys);
+
+  EXPECT_TRUE(held.Held(VK_LCONTROL));
+  EXPECT_TRUE(held.Held('Q'));
+  EXPECT_FALSE(released.Held(VK_LCONTROL));
+  EXPECT_FALSE(released.Held('Q'));
+}
+
 }  // namespace
 }  // namespace vantor::win

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/process_list.h"
+#include "engine/status_notice_win.h"
 #include "engine/toolhelp_win.h"
 #include "engine/testing/win_helpers.h"
 
@@ -83,6 +84,37 @@ TEST_F(RunningCopies, TerminateEndsBothCopies) {
   }
   EXPECT_FALSE(control.IsRunning("vtprobe.exe"));
   EXPECT_FALSE(control.TerminateProgram("vtprobe.exe"));
+}
+
+TEST_F(RunningCopies, StatusPassPostsItsResultToTheWindow) {
+  const UINT notice = WM_APP + 7;
+  HWND window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  TProgArray entries(3);
+  entries[0].FileName = "C:\\Elsewhere\\VTPROBE.EXE";
+  entries[1].FileName = "vtprobe.exe";
+  entries[2].FileName = "not-running.exe";
+
+  StatusWorker worker(control, PostStatusNotice(window, notice));
+  worker.Start();
+  RequestStatusPass(entries, 42, worker);
+  MSG message{};
+  bool posted = false;
+  for (int waited = 0; waited < 500 && !posted; ++waited) {
+    while (PeekMessageA(&message, window, 0, 0, PM_REMOVE)) posted = posted || message.message == notice;
+    if (!posted) Sleep(10);
+  }
+  worker.Stop();
+  DestroyWindow(window);
+  ASSERT_TRUE(posted);
+
+  const std::optional<StatusResult> result = worker.TakeResult();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->generation, 42u);
+  const std::vector<bool> perEntry = {control.IsRunning(entries[0].FileName), control.IsRunning("vtprobe.exe"),
+                                      control.IsRunning("not-running.exe")};
+  EXPECT_EQ(result->running, perEntry);
+  EXPECT_EQ(result->running, (std::vector<bool>{false, true, false}));  // a path is not a file name
 }
 
 }  // namespace
