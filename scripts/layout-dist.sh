@@ -7,6 +7,6 @@ dist="$root/dist/Vantor"
 
 rm -rf "$dist"
 mkdir -p "$dist"
-cp -a "$root/data/." "$dist/"
+[ -d "$root/data" ] && cp -a "$root/data/." "$dist/"
 cp "$bin/QX.exe" "$dist/QX.exe"
 cp "$bin/QXLib .dll" "$dist/QXLib .dll"

@@ -1,0 +1,36 @@
+// Loading and saving the catalogue archive "QX .qxs" in the program folder.
+#pragma once
+
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/entry_rows.h"
+
+namespace vantor {
+
+class MessageBoxes;
+class ProcessControl;
+
+constexpr const char* kArchiveFileName = "QX .qxs";
+
+// The archive file itself. The platform side reads while others may read too,
+// and replaces the file only once the whole new text is on disk.
+class ArchiveFile {
+ public:
+  virtual ~ArchiveFile() = default;
+  virtual bool Read(std::string& bytes) = 0;
+  virtual bool Write(const std::string& bytes) = 0;
+};
+
+// Appends the archive's entries to an empty catalogue and a row with each
+// entry's Name to the list. Whether each program runs comes from one process
+// snapshot for the whole file. A missing or damaged archive ends in the fatal
+// message; false is returned only where that message returns (tests).
+bool LoadCatalogue(Catalogue& catalogue, EntryRows& rows, ArchiveFile& file, ProcessControl& processes,
+                   MessageBoxes& boxes, const KeyTextStyle& style);
+
+// Writes the whole catalogue. On failure the old archive stays as it was and
+// false comes back, so the caller keeps ListChanged set.
+bool SaveCatalogue(const Catalogue& catalogue, ArchiveFile& file);
+
+}  // namespace vantor

@@ -1,0 +1,284 @@
+#include "catalogue/archive.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "catalogue/archive_codec.h"
+#include "catalogue/key_codes.h"
+#include "catalogue/memory_rows.h"
+#include "engine/process_control.h"
+#include "i18n/message_boxes.h"
+
+namespace vantor {
+namespace {
+
+const std::string kEmptyArchive = "!!!  VANTOR ARCHIVE - TO NOT EDIT  !!!\r\n\r\n0";
+
+class MemoryFile : public ArchiveFile {
+ public:
+  bool exists = true;
+  bool writable = true;
+  std::string bytes;
+  bool Read(std::string& out) override {
+    out = bytes;
+    return exists;
+  }
+  bool Write(const std::string& in) override {
+    if (writable) bytes = in;
+    return writable;
+  }
+};
+
+class CountingProcesses : public ProcessControl {
+ public:
+  std::vector<std::string> running;
+  int snapshots = 0;
+  bool IsRunning(const std::string& name) override {
+    ++snapshots;
+    return std::find(running.begin(), running.end(), name) != running.end();
+  }
+  std::vector<bool> RunningAll(const std::vector<std::string>& names) override {
+    ++snapshots;
+    std::vector<bool> result;
+    for (const auto& name : names) result.push_back(std::find(running.begin(), running.end(), name) != running.end());
+    return result;
+  }
+  bool TerminateProgram(const std::string&) override { return false; }
+};
+
+class RecordingBoxes : public MessageBoxes {
+ public:
+  int fatal = 0;
+  int GuardedMessageBox(const std::string&, BoxKind) override { return kNoBox; }
+  void FatalMessage(FatalText text) override {
+    EXPECT_EQ(text, FatalText::DataDamaged);
+    ++fatal;
+  }
+};
+
+KeyTextStyle Style() {
+  KeyTextStyle style;
+  style.modifierNames = {"", "LCtrl", "RCtrl", "LWin", "RWin", "LAlt", "RAlt", "LShift", "RShift"};
+  style.keys = {"<", "+", ">"};
+  return style;
+}
+
+// The 21 lines of one entry block, as the writer puts them.
+std::vector<std::string> Block(const std::string& name = "Editor", std::vector<std::string> keys = {"1", "0", "5", "0"},
+                               const std::string& mainKey = "69", const std::string& window = "1",
+                               const std::string& priority = "2", const std::string& sound = "0") {
+  std::vector<std::string> lines = {"", name, "C:\\Tools\\", "edit.exe"};
+  lines.insert(lines.end(), keys.begin(), keys.end());
+  lines.insert(lines.end(), {mainKey, window, priority, sound, "C:\\ding.wav", "0", "1", "0", "0", "1", "0", "0", "1"});
+  return lines;
+}
+
+std::string Archive(const std::vector<std::vector<std::string>>& blocks, const std::string& count = "",
+                    const std::string& lineEnd = "\r\n") {
+  std::string text = "!!!  VANTOR ARCHIVE - TO NOT EDIT  !!!" + lineEnd + lineEnd;
+  text += count.empty() ? std::to_string(blocks.size()) : count;
+  for (const auto& block : blocks)
+    for (const auto& line : block) text += lineEnd + line;
+  return text;
+}
+
+class ArchiveTest : public ::testing::Test {
+ protected:
+  bool Load(const std::string& bytes) {
+    file.bytes = bytes;
+    catalogue = Catalogue();
+    rows = MemoryRows();
+    return LoadCatalogue(catalogue, rows, file, processes, boxes, Style());
+  }
+
+  MemoryFile file;
+  CountingProcesses processes;
+  RecordingBoxes boxes;
+  Catalogue catalogue;
+  MemoryRows rows;
+};
+
+TEST_F(ArchiveTest, EmptyCatalogueIsExactlyHeaderAndZero) {
+  MemoryFile out;
+  ASSERT_TRUE(SaveCatalogue(Catalogue(), out));
+  EXPECT_EQ(out.bytes, kEmptyArchive);
+  EXPECT_TRUE(Load(kEmptyArchive));
+  EXPECT_EQ(catalogue.Count(), 0);
+  EXPECT_EQ(rows.Count(), 1);
+}
+
+TEST_F(ArchiveTest, LoadsEntriesWithDerivedFieldsRowsAndOneSnapshot) {
+  processes.running = {"edit.exe"};
+  auto second = Block("Second", {"0", "0", "0", "0"}, "65abc", "0", "5", "256");
+  second[3] = "other.exe";
+  ASSERT_TRUE(Load(Archive({Block(), second})));
+  ASSERT_EQ(catalogue.Count(), 2);
+  const TProg& first = catalogue.entries[0];
+  EXPECT_EQ(first.Name, "Editor");
+  EXPECT_EQ(first.Path, "C:\\Tools\\");
+  EXPECT_EQ(first.KeyCode[0], vk::kLeftControl);
+  EXPECT_EQ(first.KeyCode[2], vk::kLeftMenu);
+  EXPECT_EQ(first.KeyText, "<LCtrl+LAlt+E>");
+  EXPECT_EQ(first.Running, 1);
+  EXPECT_EQ(first.NotCopy, 1);
+  EXPECT_EQ(first.ConfRun, 1);
+  EXPECT_EQ(first.NotKeys, 1);
+  EXPECT_EQ(first.SoundFN, "C:\\ding.wav");
+  const TProg& plain = catalogue.entries[1];
+  EXPECT_EQ(plain.KeyCount, 1);  // no modifiers
+  EXPECT_EQ(plain.KeyCode[kMainKeySlot], 65);  // letters after the digits are ignored
+  EXPECT_EQ(plain.Priority, 5);
+  EXPECT_EQ(plain.Sound, 0);  // 256: only the low 8 bits count
+  EXPECT_EQ(plain.Running, 0);
+  EXPECT_EQ(processes.snapshots, 1);
+  EXPECT_EQ(rows.rows, (std::vector<std::string>{"<new entry>", "Editor", "Second"}));
+  EXPECT_EQ(boxes.fatal, 0);
+}
+
+TEST_F(ArchiveTest, LineEndsAllReadTheSame) {
+  const std::vector<std::vector<std::string>> blocks = {Block(), Block("Two")};
+  ASSERT_TRUE(Load(Archive(blocks)));
+  const std::string reference = EncodeArchive(catalogue.entries);
+  const std::string lineEnds[] = {"\n", "\r", "\r\n", std::string(1, '\0')};
+  for (const std::string& end : lineEnds) {
+    ASSERT_TRUE(Load(Archive(blocks, "", end))) << "line end " << int(end[0]);
+    EXPECT_EQ(EncodeArchive(catalogue.entries), reference);
+  }
+}
+
+TEST_F(ArchiveTest, AcceptedOddities) {
+  std::string otherHeader = Archive({Block()});
+  otherHeader.replace(0, 5, "hello");
+  auto bareFile = Block("Notepad");
+  bareFile[2] = "";  // no folder part: found on the search path
+  std::string endsInNumbers = Archive({Block()});
+  endsInNumbers.resize(endsInNumbers.find("\r\n1\r\n0\r\n5"));  // stops after the name lines
+  const std::string cases[] = {otherHeader, Archive({bareFile}), endsInNumbers, Archive({Block()}, "+1")};
+  for (const std::string& text : cases) EXPECT_TRUE(Load(text)) << text;
+  EXPECT_EQ(boxes.fatal, 0);
+}
+
+TEST_F(ArchiveTest, EndingInsideTheNumbersReadsZeros) {
+  std::string text = Archive({Block()});
+  text.resize(text.find("\r\n0\r\n5\r\n0"));  // after Key[0]
+  ASSERT_TRUE(Load(text));
+  const TProg& entry = catalogue.entries[0];
+  EXPECT_EQ(entry.Key[0], kLeftCtrl);
+  EXPECT_EQ(entry.Key[2], 0);
+  EXPECT_EQ(entry.KeyCode[kMainKeySlot], 0);
+  EXPECT_EQ(entry.Window, 0);
+}
+
+TEST_F(ArchiveTest, DamageEndsInTheFatalMessage) {
+  auto emptyName = Block("");
+  auto emptyFile = Block();
+  emptyFile[3] = "";
+  const std::pair<const char*, std::string> cases[] = {
+      {"negative count", Archive({}, "-1")},
+      {"count 1001", Archive({Block()}, "1001")},
+      {"empty name", Archive({emptyName})},
+      {"empty file name", Archive({emptyFile})},
+      {"modifier 9", Archive({Block("x", {"9", "0", "0", "0"})})},
+      {"modifier -1", Archive({Block("x", {"0", "-1", "0", "0"})})},
+      {"modifier twice", Archive({Block("x", {"0", "5", "0", "5"})})},
+      {"main key 256", Archive({Block("x", {"0", "0", "0", "0"}, "256")})},
+      {"window -1", Archive({Block("x", {"0", "0", "0", "0"}, "65", "-1")})},
+      {"window 3", Archive({Block("x", {"0", "0", "0", "0"}, "65", "3")})},
+      {"priority 6", Archive({Block("x", {"0", "0", "0", "0"}, "65", "1", "6")})},
+      {"second block damaged", Archive({Block(), Block("y", {"0", "0", "0", "0"}, "65", "1", "9")})},
+      {"ends in the names", Archive({Block()}, "2")},
+      {"huge count", Archive({}, "99999999999999999999999")},
+  };
+  for (const auto& [what, text] : cases) {
+    const int before = boxes.fatal;
+    EXPECT_FALSE(Load(text)) << what;
+    EXPECT_EQ(boxes.fatal, before + 1) << what;
+  }
+  file.exists = false;
+  EXPECT_FALSE(Load(kEmptyArchive));
+}
+
+TEST_F(ArchiveTest, CountIsCheckedBeforeAnyBlock) {
+  std::vector<std::vector<std::string>> blocks(kMaxEntries, Block());
+  ASSERT_TRUE(Load(Archive(blocks)));
+  EXPECT_EQ(catalogue.Count(), kMaxEntries);
+  EXPECT_EQ(processes.snapshots, 1);
+
+  blocks.push_back(Block());
+  EXPECT_FALSE(Load(Archive(blocks)));
+  EXPECT_EQ(catalogue.Count(), 0);
+}
+
+TEST_F(ArchiveTest, FailedSaveLeavesTheCatalogueAsItWas) {
+  ASSERT_TRUE(Load(Archive({Block()})));
+  catalogue.ListChanged = true;
+  file.writable = false;
+  const std::string old = file.bytes;
+  EXPECT_FALSE(SaveCatalogue(catalogue, file));
+  EXPECT_EQ(file.bytes, old);
+  EXPECT_TRUE(catalogue.ListChanged);
+  EXPECT_EQ(catalogue.Count(), 1);
+}
+
+// Random catalogues round-trip; random damage never crashes the reader, and
+// whatever it accepts writes back to a text it reads the same way.
+TEST(ArchiveCodec, RandomRoundTripsAndMutations) {
+  std::mt19937 random(20261212);
+  auto text = [&](bool allowEmpty) {
+    std::string s;
+    const int length = static_cast<int>(random() % 12) + (allowEmpty ? 0 : 1);
+    while (static_cast<int>(s.size()) < length) {
+      const char c = static_cast<char>(random() % 256);
+      if (c != '\r' && c != '\n' && c != '\0') s += c;
+    }
+    return s;
+  };
+  const KeyTextStyle style = Style();
+  for (int round = 0; round < 300; ++round) {
+    TProgArray entries(random() % 6);
+    for (TProg& e : entries) {
+      e.Name = text(false);
+      e.Path = text(true);
+      e.FileName = text(false);
+      e.SoundFN = text(true);
+      std::vector<int> choices = {1, 2, 3, 4, 5, 6, 7, 8};
+      std::shuffle(choices.begin(), choices.end(), random);
+      for (int slot = 0; slot < kModifierSlots; ++slot) SetModifier(e, slot, random() % 2 ? choices[slot] : 0);
+      e.KeyCode[kMainKeySlot] = static_cast<std::uint8_t>(random());
+      e.Window = random() % 3;
+      e.Priority = random() % 6;
+      for (std::uint8_t* flag : {&e.Sound, &e.NotRun, &e.NotCopy, &e.Restart, &e.Close, &e.ConfRun, &e.ConfRes,
+                                 &e.ConfCls, &e.NotKeys})
+        *flag = random() % 2;
+      BuildKeyText(e, style);
+    }
+    const std::string encoded = EncodeArchive(entries);
+    TProgArray decoded;
+    ASSERT_TRUE(DecodeArchive(encoded, decoded, style));
+    ASSERT_EQ(EncodeArchive(decoded), encoded);
+    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(decoded[i].KeyText, entries[i].KeyText);
+
+    for (int m = 0; m < 20; ++m) {
+      std::string mutated = encoded;
+      const int edits = 1 + random() % 4;
+      for (int k = 0; k < edits && !mutated.empty(); ++k) {
+        const std::size_t at = random() % mutated.size();
+        switch (random() % 3) {
+          case 0: mutated[at] = static_cast<char>(random()); break;
+          case 1: mutated.erase(at, 1 + random() % 8); break;
+          default: mutated.insert(at, 1, "\r\n\0-9+"[random() % 7]); break;
+        }
+      }
+      TProgArray first;
+      if (!DecodeArchive(mutated, first, style)) continue;
+      const std::string rewritten = EncodeArchive(first);
+      TProgArray second;
+      ASSERT_TRUE(DecodeArchive(rewritten, second, style));
+      ASSERT_EQ(EncodeArchive(second), rewritten);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,124 @@
+#include "catalogue/catalogue.h"
+
+#include "catalogue/key_codes.h"
+#include "catalogue/row_parts.h"
+#include "engine/process_control.h"
+
+namespace vantor {
+
+namespace {
+
+void StoreModifiers(TProg& entry, const EntryValues& values) {
+  for (int slot = 0; slot < kModifierSlots; ++slot) SetModifier(entry, slot, values.modifiers[slot]);
+  entry.KeyCode[kMainKeySlot] = values.mainKey;
+}
+
+void StoreOptions(TProg& entry, const EntryValues& values) {
+  entry.Window = values.window;
+  entry.Priority = values.priority;
+  entry.Sound = values.sound;
+  entry.NotRun = values.NotRun;
+  entry.NotCopy = values.NotCopy;
+  entry.Restart = values.Restart;
+  entry.Close = values.Close;
+  entry.ConfRun = values.ConfRun;
+  entry.ConfRes = values.ConfRes;
+  entry.ConfCls = values.ConfCls;
+  entry.NotKeys = values.NotKeys;
+}
+
+bool ModifiersDiffer(const TProg& entry, const EntryValues& values) {
+  for (int slot = 0; slot < kModifierSlots; ++slot)
+    if (entry.Key[slot] != values.modifiers[slot]) return true;
+  return entry.KeyCode[kMainKeySlot] != values.mainKey;
+}
+
+// A line break or NUL would split the text across archive lines.
+bool FitsOnOneLine(const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
+
+}  // namespace
+
+bool ValidEntryValues(const EntryValues& values) {
+  if (values.name.empty()) return false;
+  if (!FitsOnOneLine(values.name) || !FitsOnOneLine(values.programPath) || !FitsOnOneLine(values.soundFN))
+    return false;
+  std::string path, fileName;
+  SplitProgramPath(values.programPath, path, fileName);
+  if (fileName.empty()) return false;
+  for (int a = 0; a < kModifierSlots; ++a) {
+    if (values.modifiers[a] >= kModifierChoiceCount) return false;
+    for (int b = a + 1; b < kModifierSlots; ++b)
+      if (values.modifiers[a] != 0 && values.modifiers[a] == values.modifiers[b]) return false;
+  }
+  return values.window <= 2 && values.priority <= 5;
+}
+
+bool Catalogue::InsertEntry(int index, const EntryValues& values, ProcessControl& processes,
+                            const KeyTextStyle& style) {
+  if (Full() || index < 0 || index > Count() || !ValidEntryValues(values)) return false;
+  TProg entry;
+  entry.Name = values.name;
+  SplitProgramPath(values.programPath, entry.Path, entry.FileName);
+  StoreModifiers(entry, values);
+  StoreOptions(entry, values);
+  entry.Running = processes.IsRunning(entry.FileName);
+  if (values.sound) entry.SoundFN = values.soundFN;
+  BuildKeyText(entry, style);
+  entries.insert(entries.begin() + index, std::move(entry));
+  ListChanged = true;
+  Touch();
+  return true;
+}
+
+bool Catalogue::ReplaceEntry(int row, const EntryValues& values, const EntryCheck& check,
+                             EntryRows& rows, const ListDisplay& display) {
+  if (row < 1 || row > Count() || !check(values) || !ValidEntryValues(values)) return false;
+  TProg& entry = entries[row - 1];
+  rows.LockUpdates(true);
+
+  if (values.name != entry.Name) {
+    entry.Name = values.name;
+    rows.SetText(row, ComposeRowText(entry, row, display));
+  }
+  if (values.programPath != entry.Path + entry.FileName)
+    SplitProgramPath(values.programPath, entry.Path, entry.FileName);
+  if (ModifiersDiffer(entry, values)) {
+    if (display.ShowKeys) KeyMarks(rows, entries, false, row, row);
+    StoreModifiers(entry, values);
+    BuildKeyText(entry, display.keyStyle);
+    if (display.ShowKeys) KeyMarks(rows, entries, true, row, row);
+  }
+  StoreOptions(entry, values);
+  entry.SoundFN = values.soundFN;
+
+  rows.UpdateExtent();
+  rows.LockUpdates(false);
+  ListChanged = true;
+  return true;
+}
+
+void Catalogue::DeleteEntry(int row, EntryRows& rows, const ListDisplay& display) {
+  if (row < 1 || row > Count()) return;
+  rows.LockUpdates(true);
+  const bool wasLast = row == Count();
+  entries.erase(entries.begin() + (row - 1));
+  Touch();
+  if (display.AutoNumb) Numbering(rows, display, false, row);
+  rows.Erase(row);
+  if (display.AutoNumb) Numbering(rows, display, true, row);
+
+  if (display.GoAftDel)
+    rows.Select(0);
+  else
+    rows.Select(wasLast ? rows.Count() - 1 : row);
+  rows.UpdateExtent();
+  rows.LockUpdates(false);
+  ListChanged = true;
+}
+
+void Catalogue::ClearCatalogue() {
+  entries.clear();
+  Touch();
+}
+
+}  // namespace vantor

@@ -1,0 +1,69 @@
+// The catalogue: the entries in order, the changed flag, and the primitive
+// operations that add, replace, delete and clear entries together with the
+// rows of the catalogue list.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "catalogue/entry_rows.h"
+#include "catalogue/list_display.h"
+#include "catalogue/prog.h"
+
+namespace vantor {
+
+class ProcessControl;
+
+// What the entry editor hands over for one entry.
+struct EntryValues {
+  std::string name;
+  std::string programPath;  // folder and file name as one text
+  std::array<std::uint8_t, kModifierSlots> modifiers{};
+  std::uint8_t mainKey = 0;
+  std::uint8_t window = 1;
+  std::uint8_t priority = 2;
+  bool sound = false;
+  std::string soundFN;
+  bool NotRun = false, NotCopy = false, Restart = false, Close = false;
+  bool ConfRun = false, ConfRes = false, ConfCls = false, NotKeys = false;
+};
+
+// The values an entry may be stored with: a name, a program file name (a
+// folder part is optional), no modifier chosen twice, and texts without line
+// breaks. Anything else could not be read back from the archive.
+bool ValidEntryValues(const EntryValues& values);
+
+using EntryCheck = std::function<bool(const EntryValues&)>;
+
+class Catalogue {
+ public:
+  TProgArray entries;
+  bool ListChanged = false;
+
+  int Count() const { return static_cast<int>(entries.size()); }
+  bool Full() const { return Count() >= kMaxEntries; }
+  // Bumped by every change that adds, removes or reorders entries, so that
+  // work begun on an older catalogue can tell it is stale.
+  std::uint64_t Generation() const { return generation_; }
+  void Touch() { ++generation_; }
+
+  // Adds an entry at array index `index` (0..Count()). Refused (false) when the
+  // catalogue is full or the values could not be stored. The caller inserts the row.
+  bool InsertEntry(int index, const EntryValues& values, ProcessControl& processes,
+                   const KeyTextStyle& style);
+  // Stores the values into the entry shown at `row` (1..Count()) and brings its
+  // row up to date. Nothing changes when `check` refuses the values.
+  bool ReplaceEntry(int row, const EntryValues& values, const EntryCheck& check, EntryRows& rows,
+                    const ListDisplay& display);
+  // Removes the entry shown at `row` with its row and moves the selection.
+  void DeleteEntry(int row, EntryRows& rows, const ListDisplay& display);
+  // Removes every entry; the caller rebuilds the rows.
+  void ClearCatalogue();
+
+ private:
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace vantor
