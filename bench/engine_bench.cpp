@@ -226,7 +226,9 @@ int Run() {
 
   std::printf("Catalogue of %d entries; the NotKeys cases mark %d of them (none running).\n", kEntries,
               kNotKeysEntries);
-  std::printf("Ours: median of %d runs. Per-entry method: median of %d run(s).\n\n", oursRuns, perEntryRuns);
+  std::printf("Ours: median of %d runs. Per-entry method: median of %d run(s).\n", oursRuns, perEntryRuns);
+  std::printf("reads: key-state snapshots (ours: GetKeyState once to bring the thread's state up to date, then\n"
+              "GetKeyboardState); snaps: ToolHelp process snapshots; GetKeyState: calls of the per-entry method.\n\n");
   std::printf("%-34s %10s %6s %6s | %12s %9s %6s | %9s %s\n", "key-press decision", "ours_us", "reads", "snaps",
               "per_entry_us", "GetKeyState", "snaps", "ratio", "outcome");
   const DecisionFigures noMatch = MeasureDecision(plain, nothingHeld, oursRuns, perEntryRuns);

@@ -17,9 +17,12 @@ StatusRequest MakeStatusRequest(const TProgArray& entries, std::uint64_t generat
 bool ApplyStatusResult(const StatusResult& result, std::uint64_t currentGeneration, EntryRows& rows,
                        TProgArray& entries, const ListDisplay& display) {
   // The size check guards the indexes even if a change forgot the generation.
-  if (result.generation != currentGeneration || result.running.size() != entries.size()) return false;
+  if (result.generation != currentGeneration || result.running.size() != entries.size() ||
+      result.fileNames.size() != entries.size())
+    return false;
   for (std::size_t i = 0; i < entries.size(); ++i)
-    ApplyRunning(rows, entries, display, static_cast<int>(i), result.running[i]);
+    if (entries[i].FileName == result.fileNames[i])
+      ApplyRunning(rows, entries, display, static_cast<int>(i), result.running[i]);
   return true;
 }
 
@@ -68,7 +71,8 @@ void StatusWorker::Run() {
     request_.reset();
 
     lock.unlock();
-    StatusResult result{request.generation, processes_.RunningAll(request.fileNames)};
+    StatusResult result{request.generation, {}, processes_.RunningAll(request.fileNames)};
+    result.fileNames = std::move(request.fileNames);
     lock.lock();
 
     if (stopping_) return;

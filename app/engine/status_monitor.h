@@ -29,13 +29,15 @@ struct StatusRequest {
 
 struct StatusResult {
   std::uint64_t generation = 0;
+  std::vector<std::string> fileNames;  // as checked
   std::vector<bool> running;
 };
 
 StatusRequest MakeStatusRequest(const TProgArray& entries, std::uint64_t generation);
 
 // Rewrites Running and the status mark of each entry whose state changed, when
-// the catalogue's generation is the one checked. Returns whether it applied.
+// the catalogue's generation is the one checked; an entry whose program was
+// changed in place since is left for the next pass. Returns whether it applied.
 bool ApplyStatusResult(const StatusResult& result, std::uint64_t currentGeneration, EntryRows& rows,
                        TProgArray& entries, const ListDisplay& display);
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <future>
 
+#include "catalogue/memory_rows.h"
 #include "catalogue/row_parts.h"
 #include "engine/process_list.h"
 #include "engine/testing/fakes.h"
@@ -15,21 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::FakeProcesses;
-
-class MemoryRows : public EntryRows {
- public:
-  int Count() const override { return static_cast<int>(rows.size()); }
-  std::string Text(int row) const override { return rows.at(row); }
-  void SetText(int row, const std::string& text) override { rows.at(row) = text; }
-  void Insert(int row, const std::string& text) override { rows.insert(rows.begin() + row, text); }
-  void Erase(int row) override { rows.erase(rows.begin() + row); }
-  int Selected() const override { return 0; }
-  void Select(int) override {}
-  void UpdateExtent() override { ++extents; }
-  void LockUpdates(bool) override {}
-  std::vector<std::string> rows;
-  int extents = 0;
-};
 
 TProg Named(const std::string& name, const std::string& fileName, bool running) {
   TProg entry;
@@ -47,32 +33,45 @@ struct StatusFixture : ::testing::Test {
     display.ShowKeys = true;
     display.Stat = {" (running)", " -"};
     entries = {Named("Alpha", "a.exe", false), Named("Beta", "b.exe", true), Named("Gamma", "c.exe", false)};
-    rows.rows.push_back("<new>");
     for (std::size_t i = 0; i < entries.size(); ++i)
       rows.rows.push_back(ComposeRowText(entries[i], static_cast<int>(i) + 1, display));
   }
   ListDisplay display;
   TProgArray entries;
   MemoryRows rows;
+
+  StatusResult Result(std::uint64_t generation, std::vector<bool> running) {
+    return {generation, MakeStatusRequest(entries, generation).fileNames, std::move(running)};
+  }
 };
 
 TEST_F(StatusFixture, AppliesChangedRowsOfTheSameGeneration) {
-  const StatusResult result{5, {true, false, false}};
-  ASSERT_TRUE(ApplyStatusResult(result, 5, rows, entries, display));
-  EXPECT_EQ(rows.rows, (std::vector<std::string>{"<new>", "Alpha (running) [Ctrl+Q]", "Beta - [Ctrl+Q]",
+  ASSERT_TRUE(ApplyStatusResult(Result(5, {true, false, false}), 5, rows, entries, display));
+  EXPECT_EQ(rows.rows, (std::vector<std::string>{"<new entry>", "Alpha (running) [Ctrl+Q]", "Beta - [Ctrl+Q]",
                                                  "Gamma - [Ctrl+Q]"}));
   EXPECT_EQ(entries[0].Running, 1);
   EXPECT_EQ(entries[1].Running, 0);
-  EXPECT_EQ(rows.extents, 2);  // unchanged rows are not touched
+  EXPECT_EQ(rows.extentUpdates, 2);  // unchanged rows are not touched
+  EXPECT_EQ(rows.lockDepth, 0);
 }
 
 TEST_F(StatusFixture, IgnoresAResultForAnotherCatalogue) {
   const auto before = rows.rows;
-  EXPECT_FALSE(ApplyStatusResult({4, {true, false, true}}, 5, rows, entries, display));
-  EXPECT_FALSE(ApplyStatusResult({5, {true, false}}, 5, rows, entries, display));
+  EXPECT_FALSE(ApplyStatusResult(Result(4, {true, false, true}), 5, rows, entries, display));
+  StatusResult shorter = Result(5, {true, false, true});
+  shorter.running.pop_back();
+  EXPECT_FALSE(ApplyStatusResult(shorter, 5, rows, entries, display));
   EXPECT_EQ(rows.rows, before);
   EXPECT_EQ(entries[0].Running, 0);
+
+  // An entry given another program in place keeps its mark until the next pass.
+  const StatusResult checked = Result(5, {true, false, true});
+  entries[0].FileName = "other.exe";
+  ASSERT_TRUE(ApplyStatusResult(checked, 5, rows, entries, display));
+  EXPECT_EQ(entries[0].Running, 0);
+  EXPECT_EQ(entries[2].Running, 1);
 }
+
 
 // Counts passes and can hold one under way until released.
 class GatedProcesses : public ProcessControl {
