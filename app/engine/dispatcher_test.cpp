@@ -105,6 +105,19 @@ TEST_F(Dispatch, HoldingTheCombinationAndPressingMore) {
   EXPECT_EQ(launcher.calls.size(), 2u);
 }
 
+TEST_F(Dispatch, FiresOnThePressThatCompletesTheCombinationWhicheverKeyItIs) {
+  for (int last : {int{vk::kLeftControl}, kQ}) {
+    const int first = last == kQ ? vk::kLeftControl : kQ;
+    keys.Hold({first});
+    Press();
+    EXPECT_TRUE(launcher.calls.empty()) << last;
+    keys.Hold({first, last, vk::kControl});
+    Press();
+    EXPECT_EQ(launcher.calls.size(), 1u) << last;
+    launcher.calls.clear();
+  }
+}
+
 TEST_F(Dispatch, NotKeysProgramBlocksEveryCombination) {
   TProg blocker = Entry("game.exe", {vk::kRightShift, 0, 0, 0, kW});
   blocker.NotKeys = 1;
