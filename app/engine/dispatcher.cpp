@@ -1,0 +1,97 @@
+#include "engine/dispatcher.h"
+
+#include <vector>
+
+#include "i18n/composed_messages.h"
+
+namespace vantor {
+
+namespace {
+
+bool FreshKeyPress(std::intptr_t lParam) {
+  return (static_cast<std::uint32_t>(lParam) & kPreviousKeyState) == 0;
+}
+
+struct RunningState {
+  bool blocked = false;      // a program of a NotKeys entry runs
+  bool firingRuns = false;   // the program of the entry that fired runs
+};
+
+// Both questions answered on one process snapshot.
+RunningState CheckRunning(const TProgArray& entries, const TProg& firing, ProcessControl& processes) {
+  std::vector<std::string> names;
+  for (const TProg& entry : entries)
+    if (entry.NotKeys) names.push_back(entry.FileName);
+  names.push_back(firing.FileName);
+  const std::vector<bool> running = processes.RunningAll(names);
+  RunningState state;
+  for (std::size_t i = 0; i + 1 < running.size(); ++i) state.blocked = state.blocked || running[i];
+  state.firingRuns = running.back();
+  return state;
+}
+
+bool Consents(DispatchServices& services, const std::string& question) {
+  // Only Yes consents; kNoBox (no box could be shown) counts as No.
+  return services.boxes.GuardedMessageBox(question, BoxKind::Question) == kAnswerYes;
+}
+
+void Launch(const TProg& entry, DispatchServices& services) {
+  const std::string commandLine = CommandLineOf(entry);
+  if (entry.Sound) services.sound.PlayAsync(entry.SoundFN);
+  if (entry.ConfRun && !Consents(services, RunQuestion(services.texts, entry.Name, commandLine))) {
+    services.workingSet.Trim();
+    return;
+  }
+  services.launcher.LaunchProgram(entry.Name, commandLine, entry.Path, entry.Window, entry.Priority);
+  services.workingSet.Trim();
+}
+
+// The entry's program runs already: the first of NotCopy, Restart, Close decides.
+void ActOnRunningProgram(const TProg& entry, DispatchServices& services) {
+  if (entry.NotCopy) return;
+  const std::string commandLine = CommandLineOf(entry);
+  if (entry.Restart) {
+    if (entry.ConfRes && !Consents(services, RestartQuestion(services.texts, entry.Name, commandLine))) {
+      services.workingSet.Trim();
+      return;
+    }
+    services.processes.TerminateProgram(entry.FileName);
+    Launch(entry, services);
+    return;
+  }
+  if (entry.Close) {
+    if (!entry.ConfCls || Consents(services, CloseQuestion(services.texts, entry.Name, commandLine)))
+      services.processes.TerminateProgram(entry.FileName);
+    services.workingSet.Trim();
+    return;
+  }
+  Launch(entry, services);
+}
+
+}  // namespace
+
+std::string CommandLineOf(const TProg& entry) { return entry.Path + entry.FileName; }
+
+void HandleKeyEvent(const TProgArray& entries, std::intptr_t lParam, const DispatchView& view,
+                    DispatchServices& services) {
+  if (entries.empty() || !FreshKeyPress(lParam)) return;
+  if (view.notProcKeys && view.windowVisible) return;
+
+  // Matching comes before the NotKeys check. Both only read state, so the
+  // outcome is that of checking NotKeys first, but a key press that selects
+  // nothing (nearly every key typed) takes no process snapshot.
+  const int firing = FindFiringEntry(entries, services.keys);
+  if (firing == kNoEntry) return;
+  // A copy: a question box runs a nested message loop, and the entry must stay
+  // what it was when it fired.
+  const TProg entry = entries[firing];
+
+  const RunningState state = CheckRunning(entries, entry, services.processes);
+  if (state.blocked) return;
+  if (state.firingRuns)
+    ActOnRunningProgram(entry, services);
+  else
+    Launch(entry, services);
+}
+
+}  // namespace vantor

@@ -1,0 +1,244 @@
+#include "engine/dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/process_list.h"
+#include "engine/testing/fakes.h"
+
+namespace vantor {
+namespace {
+
+using namespace vantor::testing;
+
+constexpr int kQ = 'Q', kW = 'W';
+constexpr std::intptr_t kPress = 0x00100001;                // repeat count 1, scan code 0x10
+constexpr std::intptr_t kRepeat = kPress | (1 << 30);
+constexpr std::intptr_t kRelease = kPress | (3u << 30);
+
+TProg Entry(const std::string& fileName, std::initializer_list<int> codes) {
+  TProg entry;
+  entry.Name = "Name of " + fileName;
+  entry.Path = "C:\\Apps\\";
+  entry.FileName = fileName;
+  int slot = 0;
+  for (int code : codes) entry.KeyCode[slot++] = static_cast<std::uint8_t>(code);
+  entry.KeyCount = static_cast<std::uint8_t>(codes.size());
+  entry.Window = 2;
+  entry.Priority = 4;
+  return entry;
+}
+
+struct Dispatch : ::testing::Test {
+  Dispatch() {
+    for (int i = 0; i < kMessageTextCount; ++i) texts.messages[i] = "<" + std::to_string(i) + ">";
+  }
+  void Press(std::intptr_t lParam = kPress) { HandleKeyEvent(entries, lParam, view, services); }
+
+  EventLog log;
+  FakeKeys keys{vk::kLeftControl, vk::kControl, kQ};
+  FakeProcesses system;
+  SnapshotProcessControl processes{system};
+  FakeLauncher launcher{log};
+  FakeBoxes boxes{log};
+  FakeSound sound{log};
+  FakeWorkingSet workingSet;
+  LanguageTexts texts;
+  DispatchServices services{keys, processes, launcher, boxes, sound, workingSet, texts};
+  DispatchView view;
+  TProgArray entries{Entry("other.exe", {vk::kLeftControl, 0, 0, 0, kW}),
+                     Entry("app.exe", {vk::kLeftControl, 0, 0, 0, kQ})};
+  TProg& app = entries[1];
+};
+
+TEST_F(Dispatch, FreshPressLaunchesTheHeldEntry) {
+  Press();
+  ASSERT_EQ(launcher.calls.size(), 1u);
+  const FakeLauncher::Call& call = launcher.calls[0];
+  EXPECT_EQ(call.name, "Name of app.exe");
+  EXPECT_EQ(call.commandLine, "C:\\Apps\\app.exe");
+  EXPECT_EQ(call.folder, "C:\\Apps\\");
+  EXPECT_EQ(call.window, 2);
+  EXPECT_EQ(call.priority, 4);
+  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_EQ(workingSet.trims, 1);
+  EXPECT_EQ(keys.reads, 1);
+  EXPECT_EQ(system.snapshots, 1);  // the running check of the entry that fired
+}
+
+TEST_F(Dispatch, EventsThatAreIgnored) {
+  struct Case {
+    const char* what;
+    std::intptr_t lParam;
+    bool emptyCatalogue, notProcKeys, windowVisible;
+  } cases[] = {
+      {"auto-repeat", kRepeat, false, false, false},
+      {"release", kRelease, false, false, false},
+      {"empty catalogue", kPress, true, false, false},
+      {"NotProcKeys with the window shown", kPress, false, true, true},
+  };
+  for (const Case& c : cases) {
+    const TProgArray saved = entries;
+    if (c.emptyCatalogue) entries.clear();
+    view = {c.notProcKeys, c.windowVisible};
+    Press(c.lParam);
+    EXPECT_TRUE(log.empty()) << c.what;
+    EXPECT_EQ(keys.reads, 0) << c.what;
+    EXPECT_EQ(system.snapshots, 0) << c.what;
+    entries = saved;
+  }
+  // NotProcKeys alone, or the window alone, does not stop anything.
+  for (DispatchView shown : {DispatchView{true, false}, DispatchView{false, true}}) {
+    view = shown;
+    Press();
+  }
+  EXPECT_EQ(launcher.calls.size(), 2u);
+}
+
+TEST_F(Dispatch, HoldingTheCombinationAndPressingMore) {
+  Press();           // fires
+  Press(kRepeat);    // held down: auto-repeat
+  keys.Hold({vk::kLeftControl, kQ, kW});
+  Press();           // one more key: extra key held
+  Press(kRelease);   // releasing it
+  keys.Hold({vk::kLeftControl, kQ});
+  Press();           // pressing the last key again fires again
+  EXPECT_EQ(launcher.calls.size(), 2u);
+}
+
+TEST_F(Dispatch, FiresOnThePressThatCompletesTheCombinationWhicheverKeyItIs) {
+  for (int last : {int{vk::kLeftControl}, kQ}) {
+    const int first = last == kQ ? vk::kLeftControl : kQ;
+    keys.Hold({first});
+    Press();
+    EXPECT_TRUE(launcher.calls.empty()) << last;
+    keys.Hold({first, last, vk::kControl});
+    Press();
+    EXPECT_EQ(launcher.calls.size(), 1u) << last;
+    launcher.calls.clear();
+  }
+}
+
+TEST_F(Dispatch, NotKeysProgramBlocksEveryCombination) {
+  TProg blocker = Entry("game.exe", {vk::kRightShift, 0, 0, 0, kW});
+  blocker.NotKeys = 1;
+  TProg idleBlocker = Entry("quiet.exe", {vk::kRightShift, 0, 0, 0, kQ});
+  idleBlocker.NotKeys = 1;
+  entries.insert(entries.begin(), {idleBlocker, blocker});
+
+  Press();
+  EXPECT_EQ(launcher.calls.size(), 1u);  // blockers not running: app.exe fires
+  EXPECT_EQ(system.snapshots, 1);        // one snapshot for both blockers and app.exe
+
+  system.Add("C:\\Games\\GAME.EXE");
+  Press();
+  EXPECT_EQ(launcher.calls.size(), 1u);
+  EXPECT_EQ(system.snapshots, 2);
+  keys.Hold({vk::kRightShift, vk::kShift, kW});  // the blocker's own combination
+  Press();
+  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_EQ(launcher.calls.size(), 1u);
+
+  // A press that selects nothing needs no process snapshot at all.
+  keys.Hold({vk::kLeftControl, kW, kQ});
+  Press();
+  EXPECT_EQ(system.snapshots, 3);
+
+  // A blocker that cannot be opened for termination counts as not running.
+  system.list.clear();
+  system.Add("game.exe", /*mayTerminate=*/false);
+  keys.Hold({vk::kLeftControl, kQ});
+  Press();
+  EXPECT_EQ(launcher.calls.size(), 2u);
+}
+
+struct RunningCase {
+  const char* what;
+  bool notCopy, restart, close, confRes, confCls;
+  std::vector<int> answers;
+  std::vector<std::string> expectedLog;
+  int expectedTerminations;
+};
+
+TEST_F(Dispatch, ProgramAlreadyRunning) {
+  const std::string launch = "launch C:\\Apps\\app.exe";
+  const RunningCase cases[] = {
+      {"no rule: another copy", false, false, false, false, false, {}, {launch}, 0},
+      {"NotCopy: nothing", true, false, false, false, false, {}, {}, 0},
+      {"NotCopy over Restart", true, true, false, true, false, {kAnswerYes}, {}, 0},
+      {"NotCopy over Close", true, false, true, false, false, {}, {}, 0},
+      {"Restart without question", false, true, false, false, false, {}, {launch}, 1},
+      {"Restart confirmed", false, true, false, true, false, {kAnswerYes}, {"question", launch}, 1},
+      {"Restart declined", false, true, false, true, false, {kAnswerNo}, {"question"}, 0},
+      {"Restart question not shown", false, true, false, true, false, {kNoBox}, {"question"}, 0},
+      {"Restart over Close", false, true, true, false, true, {}, {launch}, 1},
+      {"Close without question", false, false, true, false, false, {}, {}, 1},
+      {"Close confirmed", false, false, true, false, true, {kAnswerYes}, {"question"}, 1},
+      {"Close declined", false, false, true, false, true, {kAnswerNo}, {"question"}, 0},
+      {"Close question not shown", false, false, true, false, true, {kNoBox}, {"question"}, 0},
+      {"Cancel is not consent", false, false, true, false, true, {2}, {"question"}, 0},
+  };
+  for (const RunningCase& c : cases) {
+    log.clear();
+    system.list.clear();
+    system.terminated.clear();
+    system.Add("C:\\Apps\\app.exe");
+    system.Add("C:\\Other\\APP.EXE");
+    app.NotCopy = c.notCopy;
+    app.Restart = c.restart;
+    app.Close = c.close;
+    app.ConfRes = c.confRes;
+    app.ConfCls = c.confCls;
+    boxes.answers.assign(c.answers.begin(), c.answers.end());
+    Press();
+    EXPECT_EQ(log, c.expectedLog) << c.what;
+    EXPECT_EQ(static_cast<int>(system.terminated.size()), 2 * c.expectedTerminations) << c.what;
+  }
+}
+
+TEST_F(Dispatch, QuestionTexts) {
+  system.Add("app.exe");
+  app.Restart = 1;
+  app.ConfRes = 1;
+  app.ConfRun = 1;
+  boxes.answers = {kAnswerYes, kAnswerNo};
+  Press();
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[0], "<27>Name of app.exe<28>\r\r<35>C:\\Apps\\app.exe<36>");
+  EXPECT_EQ(boxes.texts[1], "<25>Name of app.exe<26>\r\r<35>C:\\Apps\\app.exe<36>");
+  EXPECT_TRUE(launcher.calls.empty());  // restart agreed, run declined: terminated, not started
+  EXPECT_EQ(system.terminated.size(), 1u);
+  EXPECT_EQ(workingSet.trims, 1);
+
+  app.Restart = 0;
+  app.Close = 1;
+  app.ConfCls = 1;
+  system.Add("app.exe");
+  Press();
+  EXPECT_EQ(boxes.texts.back(), "<29>Name of app.exe<30>\r\r<35>C:\\Apps\\app.exe<36>");
+}
+
+TEST_F(Dispatch, SoundStartsBeforeTheRunQuestionAndStaysOnNo) {
+  app.Sound = 1;
+  app.SoundFN = "C:\\Sounds\\go.wav";
+  app.ConfRun = 1;
+  boxes.answers = {kAnswerNo};
+  Press();
+  EXPECT_EQ(log, (EventLog{"sound C:\\Sounds\\go.wav", "question"}));
+  EXPECT_EQ(workingSet.trims, 1);
+
+  boxes.answers = {kAnswerYes};
+  log.clear();
+  Press();
+  EXPECT_EQ(log, (EventLog{"sound C:\\Sounds\\go.wav", "question", "launch C:\\Apps\\app.exe"}));
+}
+
+TEST_F(Dispatch, CloseOnAProgramThatIsNotRunningStartsIt) {
+  app.Close = 1;
+  app.ConfCls = 1;
+  system.Add("app.exe", /*mayTerminate=*/false);  // runs, but is not ours to end
+  Press();
+  EXPECT_EQ(log, (EventLog{"launch C:\\Apps\\app.exe"}));
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,56 @@
+// The program's side of the hook: the shared block and the key-event message,
+// and the hook library bound by name at run time.
+#pragma once
+
+#include <windows.h>
+
+#include "engine/hook_abi.h"
+#include "i18n/message_boxes.h"
+
+namespace vantor::win {
+
+class HookChannel {
+ public:
+  HookChannel() = default;
+  ~HookChannel() { Close(); }
+  HookChannel(const HookChannel&) = delete;
+  HookChannel& operator=(const HookChannel&) = delete;
+
+  // Creates or opens the block, maps it and registers the message. The name
+  // is fixed in the program; tests pass their own.
+  bool Open(const char* name = QX_HOOK_NAME);
+  void Close();
+
+  UINT KeyEventMessage() const { return message_; }
+  // Clears the whole block, then records the window the hook posts to.
+  void SetTargetWindow(HWND window);
+  HWND TargetWindow() const;
+  HHOOK HookHandle() const;
+
+ private:
+  HANDLE mapping_ = nullptr;
+  QxHookBlock* block_ = nullptr;
+  UINT message_ = 0;
+};
+
+// Start-up: opens the channel, or ends the program with the damaged-data text.
+bool OpenHookChannelOrFail(HookChannel& channel, MessageBoxes& boxes, const char* name = QX_HOOK_NAME);
+
+// The library's two exports, bound by name. The library is never unloaded.
+class HookLibrary {
+ public:
+  bool Load(const char* fileName = QX_LIBRARY_FILE);
+  // The library answers the challenge as ours does.
+  bool Handshake() const;
+  // Install (true) or remove (false); false when not loaded or the platform refused.
+  bool SetHook(bool install) const;
+  bool CheckByte(BYTE challenge, BYTE& answer) const;
+
+ private:
+  using SetHookFn = BOOL(WINAPI*)(BOOL);
+  using CheckFn = BYTE(WINAPI*)(BYTE);
+  SetHookFn setHook_ = nullptr;
+  CheckFn check_ = nullptr;
+};
+
+}  // namespace vantor::win

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/launcher.h"
+#include "engine/platform_win.h"
+#include "engine/testing/fakes.h"
+#include "engine/testing/win_helpers.h"
+
+namespace vantor::win {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace vantor::testing;
+
+struct RealLaunch : ::testing::Test {
+  RealLaunch() {
+    for (int i = 0; i < kMessageTextCount; ++i) texts.messages[i] = "<" + std::to_string(i) + ">";
+    notices = {false, true};
+  }
+  EventLog log;
+  CreateProcessStarter starter;
+  FakeBoxes boxes{log};
+  LanguageTexts texts;
+  LaunchNotices notices;
+  ProcessWorkingSet workingSet;
+  ProgramLauncher launcher{starter, boxes, texts, notices, workingSet};
+  std::string folder = NewTempFolder("vantor-launch");
+};
+
+// Wine 8 starts every process at normal priority whatever class the creation
+// flags ask for (the parent and the child both read 32), so the class is
+// checked where it is chosen (launcher_test.cpp); here the window state.
+TEST_F(RealLaunch, StartsWithTheEntrysWindowState) {
+  struct Case {
+    std::uint8_t window, priority;
+    const char* expected;
+  } cases[] = {
+      {0, 0, "flags=1 show=2 "},  // minimised
+      {2, 4, "flags=1 show=3 "},  // maximised
+      {1, 5, "flags=1 show=1 "},  // normal; realtime asked for, whatever is granted counts
+  };
+  int serial = 0;
+  for (const Case& c : cases) {
+    const std::string record = folder + "start" + std::to_string(++serial) + ".txt";
+    launcher.LaunchProgram("Probe", ExeFolder() + "probe.exe " + record, folder, c.window, c.priority);
+    const std::string text = WaitForFile(record, 10s);
+    EXPECT_EQ(text.rfind(c.expected, 0), 0u) << text;
+    EXPECT_NE(text.find("folder=" + folder.substr(0, folder.size() - 1)), std::string::npos) << text;
+  }
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(RealLaunch, MissingFileReachesTheFailureBox) {
+  const std::string commandLine = folder + "no such program.exe";
+  launcher.LaunchProgram("Ghost", commandLine, folder, 1, 2);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.kinds[0], BoxKind::Error);
+  EXPECT_EQ(boxes.texts[0], "<33>Ghost<34>\r\r<35>" + commandLine + "<36>");
+}
+
+TEST_F(RealLaunch, PathWithoutFolderStarts) {
+  // The program is found beside the test program; no current folder is given.
+  const std::string record = folder + "nofolder.txt";
+  launcher.LaunchProgram("Probe", "probe.exe " + record, "", 1, 2);
+  EXPECT_NE(WaitForFile(record, 10s), "");
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+}  // namespace
+}  // namespace vantor::win

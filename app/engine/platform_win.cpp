@@ -1,0 +1,36 @@
+#include "engine/platform_win.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+#include <vector>
+
+namespace vantor::win {
+
+bool CreateProcessStarter::Start(const std::string& commandLine, const std::string& folder, int showCommand,
+                                 std::uint32_t creationFlags) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(showCommand);
+  PROCESS_INFORMATION created{};
+  std::vector<char> line(commandLine.begin(), commandLine.end());  // CreateProcessA may write to it
+  line.push_back('\0');
+  // An empty folder text makes CreateProcessA fail (error 267): a path without
+  // a folder part starts in our own folder instead.
+  const char* currentFolder = folder.empty() ? nullptr : folder.c_str();
+  CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, creationFlags, nullptr, currentFolder, &startup,
+                 &created);
+  const bool started = created.hProcess != nullptr;
+  if (created.hThread) CloseHandle(created.hThread);
+  if (created.hProcess) CloseHandle(created.hProcess);
+  return started;
+}
+
+void ProcessWorkingSet::Trim() {
+  SetProcessWorkingSetSize(GetCurrentProcess(), static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));
+}
+
+void WaveSoundPlayer::PlayAsync(const std::string& fileName) { sndPlaySoundA(fileName.c_str(), SND_ASYNC); }
+
+}  // namespace vantor::win

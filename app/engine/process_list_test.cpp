@@ -1,0 +1,109 @@
+#include "engine/process_list.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/process_names.h"
+#include "engine/testing/fakes.h"
+
+namespace vantor {
+namespace {
+
+using testing::FakeProcesses;
+
+TEST(ProcessBelongsTo, NameRule) {
+  struct Case {
+    const char* reported;
+    const char* fileName;
+    bool belongs;
+  } cases[] = {
+      {"NOTEPAD.EXE", "notepad.exe", true},
+      {"C:\\Windows\\notepad.exe", "NOTEPAD.EXE", true},
+      {"C:\\Tools\\Odd Folder\\", "", true},  // file-name part after a trailing backslash is empty
+      {"/usr/bin/tool.exe", "tool.exe", true},
+      {"c:tool.exe", "TOOL.EXE", true},
+      {"C:\\Tools\\tool.exe", "c:\\tools\\tool.exe", true},  // the whole name
+      {"notepad.exe", "note", false},                          // a longer name that begins with it
+      {"notepad.exe.bak", "notepad.exe", false},
+      {"xnotepad.exe", "notepad.exe", false},
+      {"C:\\a\\b.exe", "a\\b.exe", false},                     // neither the part nor the whole
+      // Only a..z are upper-cased: Cyrillic (code page 1251) must match in the same case.
+      {"\xEF\xF0\xEE\xE3.exe", "\xEF\xF0\xEE\xE3.EXE", true},
+      {"\xCF\xD0\xCE\xC3.exe", "\xEF\xF0\xEE\xE3.exe", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ProcessBelongsTo(c.reported, c.fileName), c.belongs) << c.reported << " / " << c.fileName;
+}
+
+TEST(ProcessControl, IsRunningLooksAtTheFirstCopyOnly) {
+  FakeProcesses system;
+  system.Add("C:\\Apps\\guarded.exe", /*mayTerminate=*/false);
+  system.Add("C:\\Apps\\GUARDED.EXE");
+  system.Add("C:\\Apps\\free.exe");
+  SnapshotProcessControl control(system);
+  EXPECT_FALSE(control.IsRunning("guarded.exe"));
+  EXPECT_TRUE(control.IsRunning("FREE.EXE"));
+  EXPECT_FALSE(control.IsRunning("missing.exe"));
+  EXPECT_EQ(system.snapshots, 3);
+}
+
+TEST(ProcessControl, TerminateEndsEveryCopy) {
+  FakeProcesses system;
+  system.Add("two.exe");
+  system.Add("other.exe");
+  system.Add("D:\\TWO.EXE");
+  SnapshotProcessControl control(system);
+  EXPECT_TRUE(control.TerminateProgram("Two.exe"));
+  EXPECT_EQ(system.terminated, (std::vector<std::string>{"two.exe", "D:\\TWO.EXE"}));
+  EXPECT_FALSE(control.IsRunning("two.exe"));
+  EXPECT_TRUE(control.IsRunning("other.exe"));
+  EXPECT_FALSE(control.TerminateProgram("two.exe"));  // none attempted
+}
+
+TEST(ProcessControl, TerminateReportsTheLastAttempt) {
+  FakeProcesses system;
+  system.Add("x.exe");
+  system.Add("x.exe", /*mayTerminate=*/false);
+  SnapshotProcessControl control(system);
+  EXPECT_FALSE(control.TerminateProgram("x.exe"));
+  EXPECT_EQ(system.terminated.size(), 1u);
+  ASSERT_EQ(system.list.size(), 1u);  // the guarded copy is left running
+}
+
+// The one-snapshot answer must be the per-name answer on the same list,
+// including first copies that cannot be opened and names reached through the
+// whole reported name.
+TEST(ProcessControl, RunningAllEqualsIsRunningPerName) {
+  std::mt19937 random(7);
+  const std::vector<std::string> stems = {"a.exe", "B.EXE", "c.exe", "dd.exe", "E", "a.ex"};
+  const std::vector<std::string> folders = {"", "C:\\", "C:\\x\\", "d:", "/y/", "C:\\x\\a.exe\\"};
+  for (int round = 0; round < 200; ++round) {
+    FakeProcesses system;
+    const int count = static_cast<int>(random() % 12);
+    for (int i = 0; i < count; ++i)
+      system.Add(folders[random() % folders.size()] + stems[random() % stems.size()], random() % 3 != 0);
+    std::vector<std::string> names;
+    for (const std::string& stem : stems) names.push_back(stem);
+    for (const std::string& stem : stems) names.push_back(UpperAscii(stem));
+    names.push_back("C:\\x\\a.exe");
+    names.push_back("");
+
+    SnapshotProcessControl control(system);
+    const int before = system.snapshots;
+    const std::vector<bool> all = control.RunningAll(names);
+    EXPECT_EQ(system.snapshots, before + 1);
+    for (std::size_t n = 0; n < names.size(); ++n)
+      ASSERT_EQ(all[n], control.IsRunning(names[n])) << "round " << round << " name '" << names[n] << "'";
+  }
+}
+
+TEST(ProcessControl, RunningAllOfNoNamesTakesNoSnapshot) {
+  FakeProcesses system;
+  SnapshotProcessControl control(system);
+  EXPECT_TRUE(control.RunningAll({}).empty());
+  EXPECT_EQ(system.snapshots, 0);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,22 @@
+#include "engine/process_names.h"
+
+namespace vantor {
+
+std::string UpperAscii(const std::string& text) {
+  std::string upper = text;
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
+std::string FileNamePart(const std::string& reportedName) {
+  const std::size_t last = reportedName.find_last_of(":\\/");
+  return last == std::string::npos ? reportedName : reportedName.substr(last + 1);
+}
+
+bool ProcessBelongsTo(const std::string& reportedName, const std::string& fileName) {
+  const std::string wanted = UpperAscii(fileName);
+  return UpperAscii(FileNamePart(reportedName)) == wanted || UpperAscii(reportedName) == wanted;
+}
+
+}  // namespace vantor

@@ -1,0 +1,144 @@
+// Small fakes of the engine's platform interfaces, for the native tests.
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/key_matching.h"
+#include "engine/process_list.h"
+
+namespace vantor::testing {
+
+// Keys held now; counts how often the state was read.
+class FakeKeys : public KeyStateReader {
+ public:
+  FakeKeys() = default;
+  FakeKeys(std::initializer_list<int> held) { Hold(held); }
+  void Hold(std::initializer_list<int> held) {
+    snapshot = KeySnapshot{};
+    for (int code : held) snapshot.Set(code, true);
+  }
+  void ReadHeldKeys(KeySnapshot& out) override {
+    ++reads;
+    out = snapshot;
+  }
+  KeySnapshot snapshot;
+  int reads = 0;
+};
+
+// A process list; counts snapshots, records terminations.
+class FakeProcesses : public ProcessSystem {
+ public:
+  struct Process {
+    std::uint32_t id;
+    std::string exeName;
+    bool mayTerminate = true;
+  };
+  void Add(const std::string& exeName, bool mayTerminate = true) {
+    list.push_back({nextId++, exeName, mayTerminate});
+  }
+  std::vector<ProcessInfo> Snapshot() override {
+    ++snapshots;
+    std::vector<ProcessInfo> out;
+    for (const Process& p : list) out.push_back({p.id, p.exeName});
+    return out;
+  }
+  bool MayTerminate(std::uint32_t id) override {
+    ++opens;
+    const Process* p = Find(id);
+    return p && p->mayTerminate;
+  }
+  bool Terminate(std::uint32_t id) override {
+    const Process* p = Find(id);
+    if (!p || !p->mayTerminate) return false;
+    terminated.push_back(p->exeName);
+    list.erase(std::remove_if(list.begin(), list.end(), [id](const Process& q) { return q.id == id; }),
+               list.end());
+    return true;
+  }
+  const Process* Find(std::uint32_t id) const {
+    for (const Process& p : list)
+      if (p.id == id) return &p;
+    return nullptr;
+  }
+
+  std::vector<Process> list;
+  std::vector<std::string> terminated;
+  int snapshots = 0;
+  int opens = 0;
+  std::uint32_t nextId = 100;
+};
+
+}  // namespace vantor::testing
+
+#include <deque>
+
+#include "engine/dispatcher.h"
+#include "engine/launcher.h"
+#include "i18n/message_boxes.h"
+
+namespace vantor::testing {
+
+// One log of what the platform was asked to do, in order, so tests can check
+// sequences ("sound" before "question").
+using EventLog = std::vector<std::string>;
+
+class FakeBoxes : public MessageBoxes {
+ public:
+  explicit FakeBoxes(EventLog& log) : log_(log) {}
+  int GuardedMessageBox(const std::string& text, BoxKind kind) override {
+    texts.push_back(text);
+    kinds.push_back(kind);
+    log_.push_back(kind == BoxKind::Question ? "question" : kind == BoxKind::Notice ? "notice" : "error");
+    if (answers.empty()) return kind == BoxKind::Question ? kAnswerNo : kAnswerOk;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void FatalMessage(FatalText text) override { fatal.push_back(text); }
+
+  std::deque<int> answers;
+  std::vector<std::string> texts;
+  std::vector<BoxKind> kinds;
+  std::vector<FatalText> fatal;
+
+ private:
+  EventLog& log_;
+};
+
+class FakeLauncher : public Launcher {
+ public:
+  explicit FakeLauncher(EventLog& log) : log_(log) {}
+  struct Call {
+    std::string name, commandLine, folder;
+    std::uint8_t window, priority;
+  };
+  void LaunchProgram(const std::string& name, const std::string& commandLine, const std::string& folder,
+                     std::uint8_t window, std::uint8_t priority) override {
+    calls.push_back({name, commandLine, folder, window, priority});
+    log_.push_back("launch " + commandLine);
+  }
+  std::vector<Call> calls;
+
+ private:
+  EventLog& log_;
+};
+
+class FakeSound : public SoundPlayer {
+ public:
+  explicit FakeSound(EventLog& log) : log_(log) {}
+  void PlayAsync(const std::string& fileName) override { log_.push_back("sound " + fileName); }
+
+ private:
+  EventLog& log_;
+};
+
+class FakeWorkingSet : public WorkingSet {
+ public:
+  void Trim() override { ++trims; }
+  int trims = 0;
+};
+
+}  // namespace vantor::testing

@@ -1,0 +1,58 @@
+#include "engine/toolhelp_win.h"
+
+#include <windows.h>
+#include <tlhelp32.h>
+
+namespace vantor::win {
+
+namespace {
+
+using CreateSnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
+using WalkFn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32*);
+
+void* Bind(HMODULE kernel, const char* name) {
+  return kernel ? reinterpret_cast<void*>(GetProcAddress(kernel, name)) : nullptr;
+}
+
+}  // namespace
+
+ToolHelpProcesses::ToolHelpProcesses() {
+  HMODULE kernel = GetModuleHandleA("kernel32.dll");
+  createSnapshot_ = Bind(kernel, "CreateToolhelp32Snapshot");
+  first_ = Bind(kernel, "Process32First");
+  next_ = Bind(kernel, "Process32Next");
+}
+
+std::vector<ProcessInfo> ToolHelpProcesses::Snapshot() {
+  std::vector<ProcessInfo> processes;
+  if (!createSnapshot_ || !first_ || !next_) return processes;  // no ToolHelp: nothing found
+  auto createSnapshot = reinterpret_cast<CreateSnapshotFn>(createSnapshot_);
+  auto first = reinterpret_cast<WalkFn>(first_);
+  auto next = reinterpret_cast<WalkFn>(next_);
+
+  HANDLE snapshot = createSnapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return processes;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof(entry);  // the record of this build's word size
+  for (BOOL more = first(snapshot, &entry); more; more = next(snapshot, &entry))
+    processes.push_back({entry.th32ProcessID, entry.szExeFile});
+  CloseHandle(snapshot);
+  return processes;
+}
+
+bool ToolHelpProcesses::MayTerminate(std::uint32_t id) {
+  HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, id);
+  if (!process) return false;
+  CloseHandle(process);
+  return true;
+}
+
+bool ToolHelpProcesses::Terminate(std::uint32_t id) {
+  HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, id);
+  if (!process) return false;
+  const bool ended = TerminateProcess(process, 0) != 0;
+  CloseHandle(process);
+  return ended;
+}
+
+}  // namespace vantor::win
