@@ -4,7 +4,8 @@
 #   vantor_env_stop                  ends what vantor_env_start began
 
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# winedbg off: a crashing program ends instead of waiting for a debugger for ever.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 export WINEARCH=win64
 
 vantor_env_start() {

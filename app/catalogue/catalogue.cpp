@@ -80,8 +80,10 @@ bool Catalogue::ReplaceEntry(int row, const EntryValues& values, const EntryChec
     entry.Name = values.name;
     rows.SetText(row, ComposeRowText(entry, row, display));
   }
-  if (values.programPath != entry.Path + entry.FileName)
+  if (values.programPath != entry.Path + entry.FileName) {
     SplitProgramPath(values.programPath, entry.Path, entry.FileName);
+    Touch();  // a status check begun for the old program no longer applies
+  }
   if (ModifiersDiffer(entry, values)) {
     if (display.ShowKeys) KeyMarks(rows, entries, false, row, row);
     StoreModifiers(entry, values);
