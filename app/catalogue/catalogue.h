@@ -45,8 +45,8 @@ class Catalogue {
   int Count() const { return static_cast<int>(entries.size()); }
   bool Full() const { return Count() >= kMaxEntries; }
   // Bumped by every change that adds, removes or reorders entries or changes
-  // an entry's program, so that
-  // work begun on an older catalogue can tell it is stale.
+  // an entry's program, so that work begun on an older catalogue can tell it
+  // is stale.
   std::uint64_t Generation() const { return generation_; }
   void Touch() { ++generation_; }
 
