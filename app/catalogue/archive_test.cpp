@@ -7,8 +7,8 @@
 #include "catalogue/archive_codec.h"
 #include "catalogue/key_codes.h"
 #include "catalogue/memory_rows.h"
-#include "engine/process_control.h"
-#include "i18n/message_boxes.h"
+#include "engine/process_list.h"
+#include "engine/testing/fakes.h"
 
 namespace vantor {
 namespace {
@@ -27,33 +27,6 @@ class MemoryFile : public ArchiveFile {
   bool Write(const std::string& in) override {
     if (writable) bytes = in;
     return writable;
-  }
-};
-
-class CountingProcesses : public ProcessControl {
- public:
-  std::vector<std::string> running;
-  int snapshots = 0;
-  bool IsRunning(const std::string& name) override {
-    ++snapshots;
-    return std::find(running.begin(), running.end(), name) != running.end();
-  }
-  std::vector<bool> RunningAll(const std::vector<std::string>& names) override {
-    ++snapshots;
-    std::vector<bool> result;
-    for (const auto& name : names) result.push_back(std::find(running.begin(), running.end(), name) != running.end());
-    return result;
-  }
-  bool TerminateProgram(const std::string&) override { return false; }
-};
-
-class RecordingBoxes : public MessageBoxes {
- public:
-  int fatal = 0;
-  int GuardedMessageBox(const std::string&, BoxKind) override { return kNoBox; }
-  void FatalMessage(FatalText text) override {
-    EXPECT_EQ(text, FatalText::DataDamaged);
-    ++fatal;
   }
 };
 
@@ -93,8 +66,10 @@ class ArchiveTest : public ::testing::Test {
   }
 
   MemoryFile file;
-  CountingProcesses processes;
-  RecordingBoxes boxes;
+  testing::FakeProcesses system;
+  SnapshotProcessControl processes{system};
+  testing::EventLog log;
+  testing::FakeBoxes boxes{log};
   Catalogue catalogue;
   MemoryRows rows;
 };
@@ -109,7 +84,7 @@ TEST_F(ArchiveTest, EmptyCatalogueIsExactlyHeaderAndZero) {
 }
 
 TEST_F(ArchiveTest, LoadsEntriesWithDerivedFieldsRowsAndOneSnapshot) {
-  processes.running = {"edit.exe"};
+  system.Add("C:\\Tools\\edit.exe");
   auto second = Block("Second", {"0", "0", "0", "0"}, "65abc", "0", "5", "256");
   second[3] = "other.exe";
   ASSERT_TRUE(Load(Archive({Block(), second})));
@@ -131,9 +106,9 @@ TEST_F(ArchiveTest, LoadsEntriesWithDerivedFieldsRowsAndOneSnapshot) {
   EXPECT_EQ(plain.Priority, 5);
   EXPECT_EQ(plain.Sound, 0);  // 256: only the low 8 bits count
   EXPECT_EQ(plain.Running, 0);
-  EXPECT_EQ(processes.snapshots, 1);
+  EXPECT_EQ(system.snapshots, 1);
   EXPECT_EQ(rows.rows, (std::vector<std::string>{"<new entry>", "Editor", "Second"}));
-  EXPECT_EQ(boxes.fatal, 0);
+  EXPECT_TRUE(boxes.fatal.empty());
 }
 
 TEST_F(ArchiveTest, LineEndsAllReadTheSame) {
@@ -156,7 +131,7 @@ TEST_F(ArchiveTest, AcceptedOddities) {
   endsInNumbers.resize(endsInNumbers.find("\r\n1\r\n0\r\n5"));  // stops after the name lines
   const std::string cases[] = {otherHeader, Archive({bareFile}), endsInNumbers, Archive({Block()}, "+1")};
   for (const std::string& text : cases) EXPECT_TRUE(Load(text)) << text;
-  EXPECT_EQ(boxes.fatal, 0);
+  EXPECT_TRUE(boxes.fatal.empty());
 }
 
 TEST_F(ArchiveTest, EndingInsideTheNumbersReadsZeros) {
@@ -191,9 +166,9 @@ TEST_F(ArchiveTest, DamageEndsInTheFatalMessage) {
       {"huge count", Archive({}, "99999999999999999999999")},
   };
   for (const auto& [what, text] : cases) {
-    const int before = boxes.fatal;
+    boxes.fatal.clear();
     EXPECT_FALSE(Load(text)) << what;
-    EXPECT_EQ(boxes.fatal, before + 1) << what;
+    EXPECT_EQ(boxes.fatal, std::vector<FatalText>{FatalText::DataDamaged}) << what;
   }
   file.exists = false;
   EXPECT_FALSE(Load(kEmptyArchive));
@@ -203,7 +178,7 @@ TEST_F(ArchiveTest, CountIsCheckedBeforeAnyBlock) {
   std::vector<std::vector<std::string>> blocks(kMaxEntries, Block());
   ASSERT_TRUE(Load(Archive(blocks)));
   EXPECT_EQ(catalogue.Count(), kMaxEntries);
-  EXPECT_EQ(processes.snapshots, 1);
+  EXPECT_EQ(system.snapshots, 1);
 
   blocks.push_back(Block());
   EXPECT_FALSE(Load(Archive(blocks)));

@@ -2,27 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "catalogue/key_codes.h"
 #include "catalogue/memory_rows.h"
 #include "catalogue/row_parts.h"
-#include "engine/process_control.h"
+#include "engine/process_list.h"
+#include "engine/testing/fakes.h"
 
 namespace vantor {
 namespace {
-
-class FakeProcesses : public ProcessControl {
- public:
-  std::set<std::string> running;
-  bool IsRunning(const std::string& fileName) override { return running.count(fileName) > 0; }
-  std::vector<bool> RunningAll(const std::vector<std::string>& names) override {
-    std::vector<bool> result;
-    for (const auto& name : names) result.push_back(IsRunning(name));
-    return result;
-  }
-  bool TerminateProgram(const std::string&) override { return false; }
-};
 
 EntryValues Values(const std::string& name, std::uint8_t mainKey = 'A') {
   EntryValues values;
@@ -61,11 +48,12 @@ class CatalogueTest : public ::testing::Test {
   Catalogue catalogue;
   MemoryRows rows;
   ListDisplay display;
-  FakeProcesses processes;
+  testing::FakeProcesses system;
+  SnapshotProcessControl processes{system};
 };
 
 TEST_F(CatalogueTest, InsertBuildsTheEntryFromTheEditorValues) {
-  processes.running = {"tool.exe"};
+  system.Add("C:\\Windows\\TOOL.EXE");
   EntryValues values = Values("Tool");
   values.programPath = "D:\\bin\\tool.exe";
   values.modifiers = {0, kRightAlt, 0, kLeftShift};
@@ -159,7 +147,7 @@ TEST_F(CatalogueTest, DeleteMovesTheSelection) {
       {3, 2, true, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.entries << " entries, delete row " << c.deleteRow);
+    SCOPED_TRACE(::testing::Message() << c.entries << " entries, delete row " << c.deleteRow);
     catalogue = Catalogue();
     rows = MemoryRows();
     display.GoAftDel = c.goAftDel;
