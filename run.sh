@@ -10,6 +10,9 @@ source scripts/wine-env.sh
 export VANTOR_IDLE_EXE="$root/build/win/bin/idle.exe"
 vantor_env_start
 trap vantor_env_stop EXIT
+trap 'exit 130' INT TERM
 echo "Starting dist/Vantor/QX.exe on display $DISPLAY (Wine prefix $WINEPREFIX)"
 cd dist/Vantor
-wine ./QX.exe
+# In the background, so that Ctrl+C or a TERM reaches the trap at once.
+wine ./QX.exe &
+wait $!

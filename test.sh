@@ -46,6 +46,7 @@ source scripts/wine-env.sh
 export VANTOR_IDLE_EXE="$root/build/win/bin/idle.exe"
 vantor_env_start own-display
 trap vantor_env_stop EXIT
+trap 'exit 130' INT TERM
 
 run_gtest windows "$root/cmake/wine-run.sh" "$root/build/win/bin/win_tests.exe"
 
