@@ -42,6 +42,25 @@ run_gtest() {
 
 run_gtest native ./build/native/core_tests
 
+# Fuzzing: each reader of outside files gets a bounded run from its seeds.
+fuzz_seconds=${VANTOR_FUZZ_SECONDS:-20}
+for target in archive help_text; do
+  name="fuzz_$target"
+  corpus="$root/build/fuzz/corpus/$target"
+  mkdir -p "$corpus"
+  cp "$root/fuzz/seeds/$target/"* "$corpus/"
+  echo "== $name (${fuzz_seconds}s)"
+  if "$root/build/fuzz/fuzz/${target}_fuzz" -max_total_time="$fuzz_seconds" -artifact_prefix="$logs/$name-" \
+      "$corpus" >"$logs/$name.log" 2>&1; then
+    echo "   PASS $name: $(grep -aoE 'Done [0-9]+ runs' "$logs/$name.log")"
+    passed=$((passed + 1))
+  else
+    echo "   FAIL $name"
+    tail -n 20 "$logs/$name.log" | sed 's/^/   | /'
+    failed=$((failed + 1))
+  fi
+done
+
 source scripts/wine-env.sh
 export VANTOR_IDLE_EXE="$root/build/win/bin/idle.exe"
 vantor_env_start own-display
