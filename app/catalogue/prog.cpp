@@ -33,9 +33,13 @@ void SetModifier(TProg& entry, int slot, int choice) {
   entry.KeyCode[slot] = ModifierKeyCode(choice);
 }
 
-void SplitProgramPath(const std::string& programPath, std::string& path, std::string& fileName) {
+std::size_t FileNameStart(const std::string& programPath) {
   const std::size_t cut = programPath.find_last_of(":\\/");
-  const std::size_t pathLength = cut == std::string::npos ? 0 : cut + 1;
+  return cut == std::string::npos ? 0 : cut + 1;
+}
+
+void SplitProgramPath(const std::string& programPath, std::string& path, std::string& fileName) {
+  const std::size_t pathLength = FileNameStart(programPath);
   path = programPath.substr(0, pathLength);
   fileName = programPath.substr(pathLength);
 }

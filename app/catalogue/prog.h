@@ -55,6 +55,10 @@ void BuildKeyText(TProg& entry, const KeyTextStyle& style);
 // Sets modifier slot `slot` to `choice` and its code to match.
 void SetModifier(TProg& entry, int slot, int choice);
 
+// Where the file name of a path starts: just after its last ':', '\' or '/',
+// or 0 when it has none.
+std::size_t FileNameStart(const std::string& programPath);
+
 // Splits a program path at its last ':', '\' or '/': Path keeps the delimiter.
 void SplitProgramPath(const std::string& programPath, std::string& path, std::string& fileName);
 

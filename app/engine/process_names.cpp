@@ -1,5 +1,7 @@
 #include "engine/process_names.h"
 
+#include "catalogue/prog.h"
+
 namespace vantor {
 
 std::string UpperAscii(const std::string& text) {
@@ -10,8 +12,7 @@ std::string UpperAscii(const std::string& text) {
 }
 
 std::string FileNamePart(const std::string& reportedName) {
-  const std::size_t last = reportedName.find_last_of(":\\/");
-  return last == std::string::npos ? reportedName : reportedName.substr(last + 1);
+  return reportedName.substr(FileNameStart(reportedName));
 }
 
 bool ProcessBelongsTo(const std::string& reportedName, const std::string& fileName) {
