@@ -137,11 +137,15 @@ TEST(FatalMessage, EndsTheProcessWithoutWritingAFile) {
   }
   ASSERT_NE(box, nullptr) << "no fatal box appeared";
 
+  // The box window exists a moment before its title and text are filled in.
   wchar_t text[256] = {};
-  GetDlgItemTextW(box, 0xFFFF, text, 256);
-  EXPECT_EQ(std::wstring(text), L"Данные программы повреждены или отсутствуют!");
   wchar_t title[64] = {};
-  GetWindowTextW(box, title, 64);
+  for (int i = 0; i < 100 && (!text[0] || !title[0]); ++i) {
+    Sleep(i ? 20 : 0);
+    GetDlgItemTextW(box, 0xFFFF, text, 256);
+    GetWindowTextW(box, title, 64);
+  }
+  EXPECT_EQ(std::wstring(text), L"Данные программы повреждены или отсутствуют!");
   EXPECT_EQ(std::wstring(title), L"Vantor");
 
   char before[256] = {};
