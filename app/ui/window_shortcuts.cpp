@@ -1,0 +1,53 @@
+#include "ui/window_shortcuts.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr int kEnter = 0x0D, kEsc = 0x1B, kF1 = 0x70, kF2 = 0x71;
+
+enum class Set { None, ShiftOnly, CtrlOnly, Other };
+
+Set Classify(const ModifierState& m) {
+  if (m.alt || m.leftButton || m.rightButton || m.middleButton || m.capsLock) return Set::Other;
+  if (m.shift && m.ctrl) return Set::Other;
+  if (m.shift) return Set::ShiftOnly;
+  if (m.ctrl) return Set::CtrlOnly;
+  return Set::None;
+}
+
+}  // namespace
+
+WindowShortcut ShortcutFor(const ModifierState& modifiers, int key) {
+  switch (Classify(modifiers)) {
+    case Set::None:
+      if (key == kEsc) return WindowShortcut::Exit;
+      if (key == kF1) return WindowShortcut::Help;
+      if (key == kF2) return WindowShortcut::About;
+      break;
+    case Set::ShiftOnly:
+      if (key == kEnter) return WindowShortcut::Statistics;
+      break;
+    case Set::CtrlOnly:
+      if (key == kEnter) return WindowShortcut::StartStop;
+      if (key == 'P') return WindowShortcut::Add;
+      if (key == 'S') return WindowShortcut::Save;
+      if (key == 'D') return WindowShortcut::Delete;
+      break;
+    case Set::Other: break;
+  }
+  return WindowShortcut::None;
+}
+
+int TrayCommandOf(WindowShortcut shortcut) {
+  switch (shortcut) {
+    case WindowShortcut::Exit: return 9;
+    case WindowShortcut::Help: return 6;
+    case WindowShortcut::About: return 7;
+    case WindowShortcut::Statistics: return 4;
+    case WindowShortcut::StartStop: return 2;
+    default: return -1;
+  }
+}
+
+}  // namespace vantor

@@ -1,0 +1,303 @@
+#include "win/controls.h"
+
+#include <windowsx.h>
+
+#include <vector>
+
+namespace vantor::win {
+
+namespace {
+
+Control* ControlOf(HWND window) {
+  return window ? reinterpret_cast<Control*>(GetWindowLongPtrA(window, GWLP_USERDATA)) : nullptr;
+}
+
+int MouseButtonOf(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: return VK_LBUTTON;
+    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: return VK_RBUTTON;
+    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: return VK_MBUTTON;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+std::string Control::Text() const {
+  const int length = GetWindowTextLengthA(hwnd_);
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  const int copied = GetWindowTextA(hwnd_, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return text;
+}
+
+bool Control::Create(HWND parent, const char* className, const std::string& text, DWORD style, DWORD exStyle,
+                     Placement at, int id, HFONT font) {
+  hwnd_ = CreateWindowExA(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, at.x, at.y, at.width,
+                          at.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                          GetModuleHandleA(nullptr), nullptr);
+  if (!hwnd_) return false;
+  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  original_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::Subclass)));
+  return true;
+}
+
+void Control::RouteCommand(HWND child, int code) {
+  if (Control* control = ControlOf(child)) control->OnCommand(code);
+}
+
+bool Control::OnOwnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
+  if (message == WM_SETCURSOR && handCursor_) {
+    SetCursor(LoadCursor(nullptr, IDC_HAND));
+    result = TRUE;
+    return true;
+  }
+  return false;
+}
+
+LRESULT CALLBACK Control::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Control* self = ControlOf(window);
+  if (!self) return DefWindowProcA(window, message, wParam, lParam);
+  const WNDPROC original = self->original_;
+  if (self->onMessage && self->onMessage(message, wParam, lParam)) return 0;
+  if (const int button = MouseButtonOf(message); button && self->onMouseDown) self->onMouseDown(button);
+  LRESULT result = 0;
+  if (self->OnOwnMessage(message, wParam, lParam, result)) return result;
+  if (message == WM_NCDESTROY) SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+  return CallWindowProcA(original, window, message, wParam, lParam);
+}
+
+bool GroupBox::Create(HWND parent, const std::string& caption, Placement at, HFONT font, bool centred) {
+  return Control::Create(parent, "BUTTON", caption, BS_GROUPBOX | (centred ? BS_CENTER : 0) | WS_CLIPSIBLINGS,
+                         WS_EX_CONTROLPARENT, at, 0, font);
+}
+
+bool GroupBox::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (lParam) RouteCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+      result = 0;
+      return true;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+      // The controls inside draw on the window's background, as the window's own children do.
+      result = SendMessageA(GetAncestor(Handle(), GA_ROOT), message, wParam, lParam);
+      return true;
+    default:
+      return Control::OnOwnMessage(message, wParam, lParam, result);
+  }
+}
+
+bool Label::Create(HWND parent, const std::string& text, Placement at, int id, HFONT font, bool centred) {
+  return Control::Create(parent, "STATIC", text, SS_NOTIFY | (centred ? SS_CENTER : SS_LEFT), 0, at, id, font);
+}
+
+bool EditBox::Create(HWND parent, Placement at, int id, HFONT font, Options options) {
+  DWORD style = ES_AUTOHSCROLL | WS_BORDER;
+  if (options.readOnly) style |= ES_READONLY;
+  if (options.digitsOnly) style |= ES_NUMBER;
+  if (options.tabStop) style |= WS_TABSTOP;
+  swallowEnterAndEsc_ = options.swallowEnterAndEsc;
+  if (!Control::Create(parent, "EDIT", "", style, 0, at, id, font)) return false;
+  if (options.maxLength > 0) SetMaxLength(options.maxLength);
+  return true;
+}
+
+void EditBox::CaretToEnd() {
+  const int length = GetWindowTextLengthA(Handle());
+  SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(length), length);
+}
+
+void EditBox::OnCommand(int code) {
+  if (code == EN_CHANGE && onChange) onChange();
+  if (code == EN_KILLFOCUS && onFocusLost) onFocusLost();
+}
+
+bool EditBox::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message == WM_CHAR && swallowEnterAndEsc_ && (wParam == VK_RETURN || wParam == VK_ESCAPE)) {
+    result = 0;
+    return true;  // no beep
+  }
+  if ((message == WM_KEYUP || message == WM_SYSKEYUP) && onKeyUp) onKeyUp(static_cast<int>(wParam));
+  return Control::OnOwnMessage(message, wParam, lParam, result);
+}
+
+void ButtonBase::OnCommand(int code) {
+  if (code == BN_CLICKED && onClick) onClick();
+}
+
+bool CheckBox::Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font) {
+  return Control::Create(parent, "BUTTON", caption, BS_AUTOCHECKBOX | WS_TABSTOP, 0, at, id, font);
+}
+
+bool RadioButton::Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font,
+                         bool firstOfGroup) {
+  return Control::Create(parent, "BUTTON", caption, BS_AUTORADIOBUTTON | (firstOfGroup ? WS_GROUP | WS_TABSTOP : 0),
+                         0, at, id, font);
+}
+
+namespace {
+constexpr const char* kDefaultButtonProperty = "Vantor.DefaultButton";
+}
+
+bool PushButton::Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font) {
+  return Control::Create(parent, "BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, 0, at, id, font);
+}
+
+PushButton* PushButton::Default(HWND topLevel) {
+  return static_cast<PushButton*>(GetPropA(topLevel, kDefaultButtonProperty));
+}
+
+bool PushButton::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  HWND top = GetAncestor(Handle(), GA_ROOT);
+  switch (message) {
+    case WM_SETFOCUS:
+      SendMessageA(Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+      SetPropA(top, kDefaultButtonProperty, this);
+      break;
+    case WM_KILLFOCUS:
+      SendMessageA(Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+      if (GetPropA(top, kDefaultButtonProperty) == this) RemovePropA(top, kDefaultButtonProperty);
+      break;
+    case WM_GETDLGCODE: {
+      // Enter reaches the focused button instead of the dialog manager.
+      const MSG* pending = reinterpret_cast<const MSG*>(lParam);
+      if (pending && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN) {
+        result = DLGC_WANTMESSAGE | DLGC_DEFPUSHBUTTON;
+        return true;
+      }
+      break;
+    }
+    case WM_KEYDOWN:
+      if (wParam == VK_RETURN) {
+        if (Enabled() && onClick) onClick();
+        result = 0;
+        return true;
+      }
+      break;
+    case WM_CHAR:
+      if (wParam == VK_RETURN) {
+        result = 0;
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return Control::OnOwnMessage(message, wParam, lParam, result);
+}
+
+int WidestText(HWND window, HFONT font, const std::function<bool(int, std::string&)>& item) {
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, font);
+  int widest = 0;
+  std::string text;
+  for (int i = 0; item(i, text); ++i) {
+    SIZE size{};
+    if (GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size) && size.cx > widest)
+      widest = size.cx;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return widest;
+}
+
+bool ListBox::Create(HWND parent, Placement at, int id, HFONT font) {
+  return Control::Create(parent, "LISTBOX", "",
+                         LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_BORDER | WS_TABSTOP, 0,
+                         at, id, font);
+}
+
+std::string ListBox::ItemText(int index) const {
+  const LRESULT length = SendMessageA(Handle(), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length == LB_ERR) return {};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  const LRESULT copied =
+      SendMessageA(Handle(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
+  return text;
+}
+
+void ListBox::SetItemText(int index, const std::string& text) {
+  const bool selected = Selected() == index;
+  SendMessageA(Handle(), WM_SETREDRAW, FALSE, 0);
+  Erase(index);
+  Insert(index, text);
+  if (selected) Select(index);
+  SendMessageA(Handle(), WM_SETREDRAW, TRUE, 0);
+  RECT row{};
+  if (SendMessageA(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&row)) != LB_ERR)
+    InvalidateRect(Handle(), &row, TRUE);
+}
+
+void ListBox::Insert(int index, const std::string& text) {
+  SendMessageA(Handle(), LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+int ListBox::RowAt(POINT client, bool& onRow) const {
+  const LRESULT hit = SendMessageA(Handle(), LB_ITEMFROMPOINT, 0, MAKELPARAM(client.x, client.y));
+  onRow = HIWORD(hit) == 0;
+  return LOWORD(hit);
+}
+
+void ListBox::FitHorizontalExtent() {
+  HFONT font = reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0));
+  const int count = Count();
+  const int widest = WidestText(Handle(), font, [&](int i, std::string& text) {
+    if (i >= count) return false;
+    text = ItemText(i);
+    return true;
+  });
+  SendMessageA(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 5), 0);
+}
+
+void ListBox::OnCommand(int code) {
+  if (code == LBN_SELCHANGE && onSelectionChange) onSelectionChange();
+  if (code == LBN_DBLCLK && onDoubleClick) onDoubleClick();
+}
+
+bool DropDownList::Create(HWND parent, Placement at, int id, HFONT font) {
+  // The height given is that of the opened list; the closed box takes the font's.
+  return Control::Create(parent, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
+                         {at.x, at.y, at.width, 200}, id, font);
+}
+
+void DropDownList::Append(const std::string& text) {
+  SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::string DropDownList::ItemText(int index) const {
+  const LRESULT length = SendMessageA(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length == CB_ERR) return {};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  const LRESULT copied =
+      SendMessageA(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(copied == CB_ERR ? 0 : static_cast<std::size_t>(copied));
+  return text;
+}
+
+void DropDownList::FitHorizontalExtent() {
+  HFONT font = reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0));
+  const int count = Count();
+  const int widest = WidestText(Handle(), font, [&](int i, std::string& text) {
+    if (i >= count) return false;
+    text = ItemText(i);
+    return true;
+  });
+  SendMessageA(Handle(), CB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 5), 0);
+}
+
+void DropDownList::OnCommand(int code) {
+  if (code == CBN_SELCHANGE && onSelectionChange) onSelectionChange();
+}
+
+bool DropDownList::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && onKeyDown) onKeyDown(static_cast<int>(wParam));
+  return Control::OnOwnMessage(message, wParam, lParam, result);
+}
+
+}  // namespace vantor::win

@@ -1,0 +1,178 @@
+// One small class per kind of control. Each wraps a standard Win32 control,
+// created as a child at a position in its parent's client area, and offers
+// its events as callback members. Notifications that Windows sends to the
+// parent come back to the control through RouteCommand; the control's own
+// messages pass through `onMessage` first (return true to swallow one).
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace vantor::win {
+
+struct Placement {
+  int x, y, width, height;
+};
+
+class Control {
+ public:
+  Control() = default;
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  int Id() const { return GetDlgCtrlID(hwnd_); }
+  void SetText(const std::string& text) { SetWindowTextA(hwnd_, text.c_str()); }
+  std::string Text() const;
+  void Enable(bool enabled) { EnableWindow(hwnd_, enabled ? TRUE : FALSE); }
+  bool Enabled() const { return IsWindowEnabled(hwnd_) != FALSE; }
+  void Focus() { SetFocus(hwnd_); }
+  bool HasFocus() const { return GetFocus() == hwnd_; }
+  // Over this control the hand cursor shows instead of the platform's.
+  void UseHandCursor() { handCursor_ = true; }
+
+  // The control's own messages, before the control sees them.
+  std::function<bool(UINT message, WPARAM wParam, LPARAM lParam)> onMessage;
+  // A mouse button pressed over the control: VK_LBUTTON, VK_RBUTTON or VK_MBUTTON.
+  std::function<void(int button)> onMouseDown;
+
+  // Hands a WM_COMMAND notification from `child` to its control object.
+  static void RouteCommand(HWND child, int code);
+
+ protected:
+  bool Create(HWND parent, const char* className, const std::string& text, DWORD style, DWORD exStyle,
+              Placement at, int id, HFONT font);
+  virtual void OnCommand(int /*code*/) {}
+  virtual bool OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+ private:
+  static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  HWND hwnd_ = nullptr;
+  WNDPROC original_ = nullptr;
+  bool handCursor_ = false;
+};
+
+// A frame with a caption. It parents the controls inside it and passes their
+// notifications on, so the dialog manager tabs into it (WS_EX_CONTROLPARENT).
+class GroupBox : public Control {
+ public:
+  bool Create(HWND parent, const std::string& caption, Placement at, HFONT font, bool centred = false);
+
+ protected:
+  bool OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+};
+
+class Label : public Control {
+ public:
+  bool Create(HWND parent, const std::string& text, Placement at, int id, HFONT font, bool centred);
+};
+
+class EditBox : public Control {
+ public:
+  struct Options {
+    bool readOnly = false;
+    bool digitsOnly = false;
+    bool tabStop = true;
+    int maxLength = 0;  // 0: the platform's limit
+    bool swallowEnterAndEsc = true;
+  };
+  bool Create(HWND parent, Placement at, int id, HFONT font, Options options);
+  void SetMaxLength(int length) { SendMessageA(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(length), 0); }
+  void SelectAll() { SendMessageA(Handle(), EM_SETSEL, 0, -1); }
+  void CaretToEnd();
+
+  std::function<void()> onChange;
+  std::function<void(int key)> onKeyUp;
+  std::function<void()> onFocusLost;
+
+ protected:
+  void OnCommand(int code) override;
+  bool OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  bool swallowEnterAndEsc_ = true;
+};
+
+// Check box, radio button and push button share the button control.
+class ButtonBase : public Control {
+ public:
+  std::function<void()> onClick;
+
+ protected:
+  void OnCommand(int code) override;
+};
+
+class CheckBox : public ButtonBase {
+ public:
+  bool Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font);
+  bool Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+  void SetChecked(bool on) { SendMessageA(Handle(), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
+};
+
+class RadioButton : public CheckBox {
+ public:
+  bool Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font, bool firstOfGroup);
+};
+
+// While it has the focus, the push button is the window's default button.
+class PushButton : public ButtonBase {
+ public:
+  bool Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font);
+  // The default button of the top-level window, or nullptr.
+  static PushButton* Default(HWND topLevel);
+
+ protected:
+  bool OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+};
+
+class ListBox : public Control {
+ public:
+  bool Create(HWND parent, Placement at, int id, HFONT font);
+  int Count() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCOUNT, 0, 0)); }
+  std::string ItemText(int index) const;
+  void SetItemText(int index, const std::string& text);
+  void Insert(int index, const std::string& text);
+  void Append(const std::string& text) { Insert(-1, text); }
+  void Erase(int index) { SendMessageA(Handle(), LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
+  void Clear() { SendMessageA(Handle(), LB_RESETCONTENT, 0, 0); }
+  int Selected() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCURSEL, 0, 0)); }
+  void Select(int index) { SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+  // The row under a point of the client area, and whether the point lies on a row.
+  int RowAt(POINT client, bool& onRow) const;
+  // The widest row in the list's font, plus 5 pixels.
+  void FitHorizontalExtent();
+
+  std::function<void()> onSelectionChange;
+  std::function<void()> onDoubleClick;
+
+ protected:
+  void OnCommand(int code) override;
+};
+
+class DropDownList : public Control {
+ public:
+  bool Create(HWND parent, Placement at, int id, HFONT font);
+  int Count() const { return static_cast<int>(SendMessageA(Handle(), CB_GETCOUNT, 0, 0)); }
+  void Append(const std::string& text);
+  void Clear() { SendMessageA(Handle(), CB_RESETCONTENT, 0, 0); }
+  std::string ItemText(int index) const;
+  int Selected() const { return static_cast<int>(SendMessageA(Handle(), CB_GETCURSEL, 0, 0)); }
+  void Select(int index) { SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+  // The widest item in the list's font, plus 5 pixels.
+  void FitHorizontalExtent();
+
+  std::function<void()> onSelectionChange;
+  std::function<void(int key)> onKeyDown;
+
+ protected:
+  void OnCommand(int code) override;
+  bool OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+};
+
+// Widest of `texts` in `font`, in pixels.
+int WidestText(HWND window, HFONT font, const std::function<bool(int, std::string&)>& item);
+
+}  // namespace vantor::win
