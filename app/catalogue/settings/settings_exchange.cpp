@@ -1,0 +1,45 @@
+#include "catalogue/settings/settings_exchange.h"
+
+namespace vantor {
+
+bool LoadSettings(const ProfileReader& file, SettingsValues& values, SettingsLoadTargets& targets,
+                  MessageBoxes& boxes) {
+  ReadSettings(file, LoadStep::Main, values);
+  targets.ShowOptions(values);
+
+  if (!targets.LoadLanguagePack(values.Text(SettingId::Language))) {
+    boxes.FatalMessage(FatalText::DataDamaged);
+    return false;
+  }
+  targets.WriteAutoRunValue(values.Flag(SettingId::AutoRun));
+
+  const bool resume = values.Flag(SettingId::ManActProc) && values.Flag(SettingId::ActionProc);
+  values.SetFlag(SettingId::ActionProc, false);
+  if (resume)
+    targets.StartProcessing();
+  else
+    targets.ShowStoppedTip();
+
+  targets.SetTopMost(values.Flag(SettingId::StayOnTop));
+  targets.SetSnap(values.Flag(SettingId::Snap));
+  // The key table has brought TranspValue, Priority and TimerStatus into range.
+  targets.SetTransparency(values.Number(SettingId::TranspValue));
+  targets.SetProgramPriority(values.Number(SettingId::Priority));
+  targets.SetStatusInterval(values.Number(SettingId::TimerStatus));
+  ReadSettings(file, LoadStep::ProgramExtras, values);
+  targets.FillLanguageList();
+  targets.EnableStatusTimer(values.Flag(SettingId::ShowStatus));
+
+  ReadSettings(file, LoadStep::AddPosition, values);
+  targets.SetAddPosition(values.Number(SettingId::AddOnPos), values.Text(SettingId::UserPos));
+
+  TProg tmpl;
+  TemplateFromSettings(values, tmpl);
+  targets.SetTemplate(tmpl);
+
+  ReadSettings(file, LoadStep::ListSymbols, values);
+  targets.SetListSymbols(values);
+  return true;
+}
+
+}  // namespace vantor
