@@ -4,20 +4,9 @@
 #include <string>
 
 #include "i18n/fixed_texts.h"
+#include "win/wide_text.h"
 
 namespace vantor::win {
-
-namespace {
-
-std::wstring Wide(const char* utf8) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-  std::wstring text(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), length);
-  text.resize(text.size() - 1);
-  return text;
-}
-
-}  // namespace
 
 int WinMessageBoxes::GuardedMessageBox(const std::string& text, BoxKind kind) {
   if (!modalFree_) {
@@ -37,7 +26,7 @@ void WinMessageBoxes::FatalMessage(FatalText text) {
   modalFree_ = false;
   SetForegroundWindow(owner_);
   // The texts are Russian: the wide box shows them right on any code page.
-  MessageBoxW(owner_, Wide(FatalTextUtf8(text)).c_str(), Wide(kBoxTitle).c_str(), BoxStyle(BoxKind::Error));
+  MessageBoxW(owner_, WideFromUtf8(FatalTextUtf8(text)).c_str(), WideFromUtf8(kBoxTitle).c_str(), BoxStyle(BoxKind::Error));
   if (hooks_.removeTrayIcon) hooks_.removeTrayIcon();
   std::exit(EXIT_FAILURE);
 }

@@ -1,36 +1,26 @@
-// QX.exe entry point. For now a plain main window; the start-up sequence
-// (settings, language pack, catalogue, tray icon) is wired in as it lands.
+// QX.exe: the program-wide hook channel, the main window, its start-up
+// sequence and the message loop.
 #include <windows.h>
 
-namespace {
+#include "engine/hook_channel_win.h"
+#include "ui/main_window.h"
 
-LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  vantor::win::HookChannel channel;
+  {
+    vantor::win::WinMessageBoxes boxes;
+    boxes.SetModalFree(true);
+    vantor::win::OpenHookChannelOrFail(channel, boxes);
   }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
-}  // namespace
-
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = MainWindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = "QX_MainWindow";
-  if (!RegisterClassA(&windowClass)) return 1;
-
-  HWND window = CreateWindowExA(0, windowClass.lpszClassName, "Vantor", WS_OVERLAPPEDWINDOW,
-                                CW_USEDEFAULT, CW_USEDEFAULT, 520, 420, nullptr, nullptr, instance,
-                                nullptr);
-  if (!window) return 1;
-  ShowWindow(window, showCommand);
+  vantor::win::HookLibrary library;
+  vantor::MainWindow window(channel, library);
+  if (!window.Create()) return 1;
+  window.StartUp();
 
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    window.PreviewKey(message);
+    if (window.Handle() && IsDialogMessageA(window.Handle(), &message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }

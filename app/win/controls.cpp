@@ -76,6 +76,18 @@ bool GroupBox::Create(HWND parent, const std::string& caption, Placement at, HFO
 
 bool GroupBox::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
+    case WM_ERASEBKGND: {
+      // A group box paints only its frame; as a parent it fills its face too.
+      RECT area{};
+      GetClientRect(Handle(), &area);
+      FillRect(reinterpret_cast<HDC>(wParam), &area, GetSysColorBrush(COLOR_BTNFACE));
+      result = TRUE;
+      return true;
+    }
+    case WM_NCHITTEST:
+      // Its children get the mouse; the frame itself is solid, not see-through.
+      result = HTCLIENT;
+      return true;
     case WM_COMMAND:
       if (lParam) RouteCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
       result = 0;
@@ -103,6 +115,8 @@ bool EditBox::Create(HWND parent, Placement at, int id, HFONT font, Options opti
   if (options.tabStop) style |= WS_TABSTOP;
   swallowEnterAndEsc_ = options.swallowEnterAndEsc;
   if (!Control::Create(parent, "EDIT", "", style, 0, at, id, font)) return false;
+  // Narrow boxes (three digits in 25 pixels) need every pixel for the text.
+  SendMessageA(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
   if (options.maxLength > 0) SetMaxLength(options.maxLength);
   return true;
 }
@@ -224,11 +238,9 @@ std::string ListBox::ItemText(int index) const {
 
 void ListBox::SetItemText(int index, const std::string& text) {
   const bool selected = Selected() == index;
-  SendMessageA(Handle(), WM_SETREDRAW, FALSE, 0);
   Erase(index);
   Insert(index, text);
   if (selected) Select(index);
-  SendMessageA(Handle(), WM_SETREDRAW, TRUE, 0);
   RECT row{};
   if (SendMessageA(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&row)) != LB_ERR)
     InvalidateRect(Handle(), &row, TRUE);

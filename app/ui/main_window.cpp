@@ -1,0 +1,249 @@
+#include "ui/main_window.h"
+
+#include "catalogue/row_parts.h"
+#include "i18n/fixed_texts.h"
+#include "ui/window_shortcuts.h"
+
+namespace vantor {
+
+namespace {
+
+// Messages of our own, beside the hook's registered key-event message.
+enum : UINT {
+  kTrayMessage = WM_APP + 1,
+  kStatusResultMessage = WM_APP + 2,
+};
+constexpr UINT_PTR kStatusTimer = 1;
+
+using Item = win::PopupMenu::Item;
+using Kind = win::PopupMenu::Kind;
+
+std::vector<Item> TrayMenuItems() {
+  return {{Kind::Item, "", -1, true},      {Kind::Separator, "", -1, true}, {Kind::Item, "", -1, true},
+          {Kind::Separator, "", -1, true}, {Kind::Item, "", -1, true},      {Kind::Submenu, "", -1, true},
+          {Kind::Item, "", 5, true},       {Kind::Item, "", 5, true},       {Kind::Separator, "", -1, true},
+          {Kind::Item, "", -1, true}};
+}
+
+std::vector<Item> ListMenuItems() {
+  std::vector<Item> items(14);
+  for (int separator : {3, 7, 9, 11}) items[static_cast<std::size_t>(separator)].kind = Kind::Separator;
+  return items;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(win::HookChannel& channel, win::HookLibrary& library)
+    : channel_(channel),
+      library_(library),
+      trayMenu_(TrayMenuItems(), 0),
+      listMenu_(ListMenuItems()),
+      keyBoxMenu_({{Kind::Item, "", -1, false}}) {}
+
+MainWindow::~MainWindow() {
+  if (statusWorker_) statusWorker_->Stop();
+  if (font_) DeleteObject(font_);
+}
+
+bool MainWindow::Create() {
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+  RECT frame{0, 0, kClientWidth, kClientHeight};
+  AdjustWindowRectEx(&frame, style, FALSE, 0);
+  if (!win::Window::Create("QX_MainWindow", kProgramTitle, style, 0, 147, 146, frame.right - frame.left,
+                           frame.bottom - frame.top, nullptr))
+    return false;
+  // Centred on the screen's work area.
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  SetWindowPos(Handle(), nullptr, work.left + (work.right - work.left - width) / 2,
+               work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+  font_ = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Tahoma");
+  if (!controls_.Create(Handle(), font_)) return false;
+  rows_ = std::make_unique<ListBoxRows>(controls_.entryList);
+  tray_ = std::make_unique<win::TrayIcon>(Handle(), kTrayMessage);
+  boxes_.SetOwner(Handle());
+  boxes_.SetFatalHooks({[this] { catalogue_.ClearCatalogue(); }, [this] { tray_->Deactivate(); }});
+  statusWorker_ = std::make_unique<StatusWorker>(statusProcesses_, [window = Handle()] {
+    PostMessageA(window, kStatusResultMessage, 0, 0);
+  });
+  WireControls();
+  WirePreferences();
+  return true;
+}
+
+void MainWindow::WireControls() {
+  MainControls& c = controls_;
+  c.entryList.onSelectionChange = [this] { ShowEntryInEditor(); };
+  c.keyBox.onMessage = [this](UINT message, WPARAM, LPARAM) {
+    if (message == WM_GETDLGCODE) return false;
+    if (message == WM_CONTEXTMENU) {  // KeyBoxMenu: its one item is invisible, so nothing shows
+      POINT at{};
+      GetCursorPos(&at);
+      keyBoxMenu_.Track(Handle(), at);
+      return true;
+    }
+    return false;
+  };
+  c.soundCheck.onClick = [this] {
+    const bool on = controls_.soundCheck.Checked() && controls_.soundCheck.Enabled();
+    for (win::Control* control : std::initializer_list<win::Control*>{&controls_.soundBox,
+                                                                      &controls_.browseSoundButton,
+                                                                      &controls_.playSoundButton})
+      control->Enable(on);
+  };
+}
+
+void MainWindow::ShowEntryInEditor() {
+  // The editor's flows arrive with the entry editor; until then the buttons
+  // follow the selection: Delete and Save need an entry, Add needs a free place.
+  const int row = controls_.entryList.Selected();
+  const bool entry = row >= 1 && row <= catalogue_.Count();
+  if (entry) {
+    const TProg& e = catalogue_.entries[static_cast<std::size_t>(row - 1)];
+    controls_.nameBox.SetText(e.Name);
+    controls_.pathBox.SetText(e.Path + e.FileName);
+  } else {
+    controls_.nameBox.SetText(template_.Name);
+    controls_.pathBox.SetText(template_.Path + template_.FileName);
+  }
+}
+
+void MainWindow::PreviewKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return;
+  if (!IsChild(Handle(), message.hwnd) && message.hwnd != Handle()) return;
+  if (controls_.keyBox.HasFocus()) return;  // the key box captures keys instead
+  RunShortcut(static_cast<int>(message.wParam));
+}
+
+void MainWindow::RunShortcut(int key) {
+  auto down = [](int vk) { return (GetKeyState(vk) & 0x8000) != 0; };
+  ModifierState held;
+  held.shift = down(VK_SHIFT);
+  held.ctrl = down(VK_CONTROL);
+  held.alt = down(VK_MENU);
+  held.leftButton = down(VK_LBUTTON);
+  held.rightButton = down(VK_RBUTTON);
+  held.middleButton = down(VK_MBUTTON);
+  held.capsLock = (GetKeyState(VK_CAPITAL) & 1) != 0;
+  const WindowShortcut shortcut = ShortcutFor(held, key);
+  const int command = TrayCommandOf(shortcut);
+  if (command >= 0) {
+    shell_.ExecuteCommand(command);
+    return;
+  }
+  // Add, Save and Delete act only while their button is enabled; their
+  // flows come with the entry editor.
+  switch (shortcut) {
+    case WindowShortcut::Add:
+      if (controls_.addButton.Enabled() && controls_.addButton.onClick) controls_.addButton.onClick();
+      break;
+    case WindowShortcut::Save:
+      if (controls_.saveButton.Enabled() && controls_.saveButton.onClick) controls_.saveButton.onClick();
+      break;
+    case WindowShortcut::Delete:
+      if (controls_.deleteButton.Enabled() && controls_.deleteButton.onClick) controls_.deleteButton.onClick();
+      break;
+    default: break;
+  }
+}
+
+void MainWindow::OnKeyEvent(LPARAM lParam) {
+  DispatchView view;
+  view.notProcKeys = OptionOn(SettingId::NotProcKeys);
+  view.windowVisible = IsWindowVisible(Handle()) != FALSE;
+  DispatchServices services{keys_, processes_, launcher_, boxes_, sound_, workingSet_, texts_};
+  HandleKeyEvent(catalogue_.entries, static_cast<std::intptr_t>(lParam), view, services);
+}
+
+void MainWindow::OnStatusTick() {
+  RequestStatusPass(catalogue_.entries, catalogue_.Generation(), *statusWorker_);
+}
+
+void MainWindow::OnStatusResult() {
+  if (std::optional<StatusResult> result = statusWorker_->TakeResult())
+    ApplyStatusResult(*result, catalogue_.Generation(), *rows_, catalogue_.entries, display_);
+}
+
+void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (lParam) {
+    win::Control::RouteCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+    return;
+  }
+  // Menu choices arrive here only when a menu is not tracked with TPM_RETURNCMD.
+}
+
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == channel_.KeyEventMessage() && message != 0) {
+    OnKeyEvent(lParam);
+    return 0;
+  }
+  if (message == win::TrayIcon::TaskbarCreatedMessage()) {
+    tray_->Readd();
+    return 0;
+  }
+  switch (message) {
+    case WM_COMMAND: OnCommand(wParam, lParam); return 0;
+    case WM_CTLCOLORSTATIC:
+      // Labels and check boxes on the window's own face colour.
+      SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    case kTrayMessage: OnTrayMessage(lParam); return 0;
+    case kStatusResultMessage: OnStatusResult(); return 0;
+    case WM_TIMER:
+      if (wParam == kStatusTimer) OnStatusTick();
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+        shell_.OnMinimize();
+        return 0;
+      }
+      break;
+    case WM_INITMENUPOPUP:
+      if (HIWORD(lParam)) EnableMenuItem(GetSystemMenu(Handle(), FALSE), SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
+      break;
+    case WM_GETMINMAXINFO: {
+      // Neither smaller nor larger than it is.
+      RECT frame{};
+      if (GetWindowRect(Handle(), &frame) && frame.right > frame.left) {
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        const POINT size{frame.right - frame.left, frame.bottom - frame.top};
+        limits->ptMinTrackSize = limits->ptMaxTrackSize = limits->ptMaxSize = size;
+      }
+      return 0;
+    }
+    case WM_CLOSE:
+      if (OnCloseRequest()) {
+        SaveOnExit();
+        DestroyWindow(Handle());
+      }
+      return 0;
+    case WM_QUERYENDSESSION: return OnCloseRequest() ? TRUE : FALSE;
+    case WM_ENDSESSION:
+      // The platform ends the program after this message without destroying
+      // the window: save now, or the changes are lost.
+      if (wParam) SaveOnExit();
+      return 0;
+    case WM_DESTROY: OnDestroy(); return 0;
+    default: break;
+  }
+  return win::Window::HandleMessage(message, wParam, lParam);
+}
+
+// The status timer belongs to the shell side but lives with the window.
+void MainWindow::EnableStatusTimer(bool on) {
+  statusTimerOn_ = on;
+  if (on)
+    SetTimer(Handle(), kStatusTimer, statusInterval_, nullptr);
+  else
+    KillTimer(Handle(), kStatusTimer);
+}
+
+void MainWindow::SetStatusInterval(int milliseconds) {
+  statusInterval_ = static_cast<UINT>(milliseconds);
+  if (statusTimerOn_) SetTimer(Handle(), kStatusTimer, statusInterval_, nullptr);
+}
+
+}  // namespace vantor

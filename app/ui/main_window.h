@@ -1,0 +1,175 @@
+// The program's only window and the hub of its state: the catalogue, the
+// controls, the settings values, the language texts, the tray icon, the
+// status timer and thread. The class wires each event to a handler; the
+// handlers live with their subject:
+//   main_window.cpp         creation, the message handler, shortcuts, key events
+//   main_window_texts.cpp   the language pack's targets
+//   app/shell/tray_port_win.cpp     tray icon, commands and key processing
+//   app/shell/startup_win.cpp       start-up sequence and splash window
+//   app/shell/shutdown_win.cpp      close question, saving, end of session
+//   app/prefs/preferences_win.cpp   preference handlers and the settings load's targets
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/list_display.h"
+#include "catalogue/settings/settings_exchange.h"
+#include "catalogue/settings/settings_file.h"
+#include "engine/dispatcher.h"
+#include "engine/hook_channel_win.h"
+#include "engine/key_state_win.h"
+#include "engine/launcher.h"
+#include "engine/platform_win.h"
+#include "engine/process_list.h"
+#include "engine/status_monitor.h"
+#include "engine/toolhelp_win.h"
+#include "i18n/language_pack.h"
+#include "i18n/message_boxes_win.h"
+#include "shell/shell_commands.h"
+#include "ui/list_box_rows.h"
+#include "ui/main_controls.h"
+#include "win/popup_menu.h"
+#include "win/tray_icon.h"
+#include "win/window.h"
+
+namespace vantor {
+
+class MainWindow : public win::Window,
+                   private ShellPort,
+                   private LanguagePackTargets,
+                   private SettingsLoadTargets {
+ public:
+  static constexpr int kClientWidth = 649;
+  static constexpr int kClientHeight = 553;
+
+  MainWindow(win::HookChannel& channel, win::HookLibrary& library);
+  ~MainWindow() override;
+
+  // Creates the window with its controls, menus and tray icon, hidden.
+  bool Create();
+  // The start-up sequence; ends the program on a fatal condition.
+  void StartUp();
+  // Key preview: the window's shortcuts, before the focused control sees the key.
+  void PreviewKey(const MSG& message);
+
+  win::WinMessageBoxes& Boxes() { return boxes_; }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  // main_window.cpp
+  void WireControls();
+  void OnKeyEvent(LPARAM lParam);
+  void OnStatusTick();
+  void OnStatusResult();
+  void RunShortcut(int key);
+  void OnCommand(WPARAM wParam, LPARAM lParam);
+  bool OptionOn(SettingId id) const { return settings_.Flag(id); }
+  void TrimWorkingSet() { workingSet_.Trim(); }
+  void ShowEntryInEditor();
+
+  // app/shell/tray_port_win.cpp
+  bool WindowVisible() const override;
+  void ShowWindowInFront() override;
+  void SendMinimize() override;
+  void HideWindow() override;
+  void EnableStatusTimer(bool on) override;
+  int TransparencyBoxNumber() const override;
+  void CommitTransparencyBox() override;
+  void SetProcessingMenuItem(const std::string& caption) override;
+  void SetTrayTip(const std::string& text) override;
+  EditorButtons EditorButtonStates() const override;
+  void SetEditingEnabled(bool enabled, const EditorButtons& buttons) override;
+  void SetHook(bool install) override;
+  void ShowBalloon(const std::string& text, const std::string& title) override;
+  void ShowAboutBox() override;
+  void ShowTrayMenu() override;
+  void RequestClose() override;
+  void OnTrayMessage(LPARAM mouseMessage);
+
+  // main_window_texts.cpp
+  void SetTitle(const std::string& title) override;
+  void SetCaption(GuiCaption control, const std::string& text) override;
+  void AddItem(GuiList list, const std::string& text) override;
+  void SetMenuItem(GuiMenu menu, int position, const std::string& text) override;
+  void FitFixedLists() override;
+
+  // app/prefs/preferences_win.cpp
+  void WirePreferences();
+  void ShowOptions(const SettingsValues& values) override;
+  bool LoadLanguagePack(const std::string& name) override;
+  void WriteAutoRunValue(bool on) override;
+  void StartProcessing() override;
+  void ShowStoppedTip() override;
+  void SetTopMost(bool on) override;
+  void SetSnap(bool on) override;
+  void SetTransparency(int value) override;
+  void SetProgramPriority(int index) override;
+  void SetStatusInterval(int milliseconds) override;
+  void FillLanguageList() override;
+  void SetAddPosition(int choice, const std::string& userPosText) override;
+  void SetTemplate(const TProg& tmpl) override;
+  void SetListSymbols(const SettingsValues& values) override;
+  void ApplyOpacity(int value);
+  void ApplyProgramPriority(int index);
+  void OnProgramPriorityChosen();
+  void OnLanguageChosen();
+  void OnTransparencyKey(int key);
+  void OnUserPosKey(int key);
+  void OnAddPositionClicked(int choice);
+  void RebuildRows(SettingId changedSwitch);
+  void CollectSettingsForSave();
+
+  // app/shell/startup_win.cpp, app/shell/shutdown_win.cpp
+  bool OnCloseRequest();
+  void SaveOnExit();
+  void OnDestroy();
+
+  win::HookChannel& channel_;
+  win::HookLibrary& library_;
+  HFONT font_ = nullptr;
+  HICON windowIcon_ = nullptr;
+  HICON trayIconImage_ = nullptr;
+  HANDLE singleInstance_ = nullptr;
+  std::string programFolder_;
+
+  MainControls controls_;
+  std::unique_ptr<ListBoxRows> rows_;
+  std::unique_ptr<win::TrayIcon> tray_;
+  win::PopupMenu trayMenu_;
+  win::PopupMenu listMenu_;
+  win::PopupMenu keyBoxMenu_;
+
+  Catalogue catalogue_;
+  ListDisplay display_;
+  SettingsValues settings_;
+  LanguageTexts texts_;
+  TProg template_;
+
+  win::WinMessageBoxes boxes_;
+  win::ToolHelpProcesses system_;
+  SnapshotProcessControl processes_{system_};
+  win::ToolHelpProcesses statusSystem_;
+  SnapshotProcessControl statusProcesses_{statusSystem_};
+  win::CreateProcessStarter starter_;
+  win::ProcessWorkingSet workingSet_;
+  win::WaveSoundPlayer sound_;
+  win::KeyboardState keys_;
+  LaunchNotices notices_;
+  ProgramLauncher launcher_{starter_, boxes_, texts_, notices_, workingSet_};
+  ShellCommands shell_{*this, boxes_, texts_, settings_, processes_, catalogue_.entries, workingSet_};
+  std::unique_ptr<StatusWorker> statusWorker_;
+
+  UINT statusInterval_ = 1000;
+  bool statusTimerOn_ = false;
+  int priorityIndex_ = 2;
+  int opacity_ = 255;
+  bool snap_ = false;
+  int lastTransparencyKey_ = 0;  // the last key recorded for the box's own use
+  bool saved_ = false;
+};
+
+}  // namespace vantor
