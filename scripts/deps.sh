@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool xautomation x11-utils
   imagemagick
   locales
+  zip python3
 )
 
 missing=()

@@ -33,3 +33,6 @@ draw_icon '#d9730d' "$dist/QX_Tray.ico"
 
 cp "$bin/QX.exe" "$dist/QX.exe"
 cp "$bin/QXLib .dll" "$dist/QXLib .dll"
+
+# The one download a Windows user needs: the whole program folder.
+(cd "$root/dist" && rm -f Vantor-1.0.1.3-win64.zip && zip -qrX Vantor-1.0.1.3-win64.zip Vantor)

@@ -105,9 +105,15 @@ void MainWindow::ShowEntryInEditor() {
     const TProg& e = catalogue_.entries[static_cast<std::size_t>(row - 1)];
     controls_.nameBox.SetText(e.Name);
     controls_.pathBox.SetText(e.Path + e.FileName);
+    controls_.windowBox.Select(e.Window);
+    controls_.entryPriorityBox.Select(e.Priority);
   } else {
-    controls_.nameBox.SetText(template_.Name);
-    controls_.pathBox.SetText(template_.Path + template_.FileName);
+    // The new-entry row shows the template, or the reset values.
+    const bool useTemplate = OptionOn(SettingId::ManParAdd);
+    controls_.nameBox.SetText(useTemplate ? template_.Name : "");
+    controls_.pathBox.SetText(useTemplate ? template_.Path + template_.FileName : "");
+    controls_.windowBox.Select(useTemplate ? template_.Window : 1);
+    controls_.entryPriorityBox.Select(useTemplate ? template_.Priority : 2);
   }
 }
 
