@@ -10,6 +10,7 @@
 #   set_ini SECTION KEY VALUE [FILE] sets one key in QX.ini (or FILE), keeping its line ends and bytes
 #   ini_value SECTION KEY [FILE]     prints one key's value as written in the file
 #   spawn [-C DIR] LOG CMD...        starts CMD in the background (in DIR), output to LOG; LAST_PID
+#   russian_code_page                later start_program runs have the ANSI code page 1251 (PROGRAM_ENV)
 #   start_program [ARGS...]          starts QX.exe from PROGRAM_DIR; PROGRAM_PID, output in PROGRAM_LOG
 #   wait_exit PID [SECONDS]          waits for a started process to end; EXIT_CODE
 #   windows_processes [NAME]         pids of this prefix's processes running NAME (default QX.exe)
@@ -41,6 +42,7 @@ TEST_TMP=""
 PROGRAM_DIR=""
 PROGRAM_PID=""
 PROGRAM_LOG=""
+PROGRAM_ENV=()
 own_env=""
 
 desktop_env() {
@@ -167,9 +169,21 @@ spawn() {
   STARTED_PIDS+=("$LAST_PID")
 }
 
+# Wine takes a process's ANSI code page from its LC_CTYPE locale; Wine's own
+# button texts follow LC_MESSAGES, which stays as it is, so y and n still answer.
+russian_code_page() {
+  local locales="$TEST_TMP/locale"
+  if [ ! -d "$locales/ru_RU.CP1251" ]; then
+    mkdir -p "$locales"
+    localedef -i ru_RU -f CP1251 "$locales/ru_RU.CP1251" >/dev/null 2>&1
+    [ -d "$locales/ru_RU.CP1251" ] || { echo "localedef could not make ru_RU.CP1251" >&2; return 1; }
+  fi
+  PROGRAM_ENV=(LOCPATH="$locales" LC_CTYPE=ru_RU.CP1251)
+}
+
 start_program() {
   PROGRAM_LOG="$TEST_TMP/program.log"
-  spawn -C "$PROGRAM_DIR" "$PROGRAM_LOG" wine ./QX.exe "$@"
+  spawn -C "$PROGRAM_DIR" "$PROGRAM_LOG" env "${PROGRAM_ENV[@]}" wine ./QX.exe "$@"
   PROGRAM_PID=$LAST_PID
 }
 
@@ -188,6 +202,10 @@ wait_exit() {
   wait_for "${2:-20}" process_gone "$pid" || return 1
   wait "$pid" 2>/dev/null
   EXIT_CODE=$?
+  # Reaped: its number may be reused, so cleanup must not end it again.
+  local kept=() started
+  for started in "${STARTED_PIDS[@]}"; do [ "$started" == "$pid" ] || kept+=("$started"); done
+  STARTED_PIDS=("${kept[@]}")
 }
 
 # Wine renames its processes after the Windows program; the environment tells
@@ -248,8 +266,7 @@ list_items() {
   done
 }
 
-# A message box carries the same title as today's bare main window: boxes are
-# left to wait_box.
+# Message boxes, titled "Vantor" like the program itself, are left to wait_box.
 find_window() {
   local hidden=$1 prefix=$2 line
   while IFS= read -r line; do

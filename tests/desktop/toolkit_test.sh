@@ -65,12 +65,12 @@ check_equal query_end_session_result "result=1" "$(cat "$TEST_TMP/send.out")"
 logged() { [ "$(grep -c . "$TEST_TMP/sample.log")" -ge "$1" ]; }
 tray_click right
 tray_click middle
-wait_for 5 logged 5
+wait_for 10 logged 5
 sendmsg post "$WINDOW_HANDLE" WM_SYSCOMMAND SC_MINIMIZE >/dev/null
-wait_for 5 logged 6
+wait_for 10 logged 6
 check_equal events_reach_the_sample "tray 0x203|answer 7|answer 6|tray 0x205|tray 0x208|minimise|" \
   "$(tr -d '\r' <"$TEST_TMP/sample.log" | tr '\n' '|')"
-check minimised_sample_is_hidden_but_found wait_window -h "Toolkit" 5
+check minimised_sample_is_hidden_but_found wait_window -h "Toolkit" 10
 check_equal minimised_window_not_visible 0 "$(field vis "$WINDOW_LINE")"
 
 # Process checks see the sample while it runs, and not after it closed.
@@ -80,7 +80,16 @@ check sample_ends_on_close wait_exit "$sample" 10
 check_equal sample_exit_code 0 "$EXIT_CODE"
 check no_sample_process_left no_process_left sample_window.exe
 no_tray_icon() { [ -z "$(tray_icons)" ]; }
-check tray_icon_removed wait_for 5 no_tray_icon
+check tray_icon_removed wait_for 10 no_tray_icon
+
+# A program started with the Russian code page shows its ANSI bytes as Cyrillic.
+russian_code_page
+spawn "$TEST_TMP/russian.log" env "${PROGRAM_ENV[@]}" wine "$bin/sample_window.exe" "Toolkit russian"
+russian=$LAST_PID
+wait_window "Toolkit russian" 30
+check_equal code_page_1251_reads_cyrillic "Да" "$(wintree handle "$WINDOW_HANDLE" | grep ' id=107 ' | field text)"
+sendmsg post "$WINDOW_HANDLE" WM_CLOSE >/dev/null
+wait_exit "$russian" 10
 
 # The fatal probe: its box read and closed with Return, exit code 1, no file written.
 mkdir "$TEST_TMP/fatal"

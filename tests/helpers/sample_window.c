@@ -12,7 +12,17 @@
 #include <shellapi.h>
 #include <stdio.h>
 
-enum { kTrayMessage = WM_APP + 1, kGroupId = 100, kCheckId, kRadioId, kEditId, kListId, kComboId, kButtonId };
+enum {
+  kTrayMessage = WM_APP + 1,
+  kGroupId = 100,
+  kCheckId,
+  kRadioId,
+  kEditId,
+  kListId,
+  kComboId,
+  kButtonId,
+  kCodePageId
+};
 
 /* One event line; the format takes the one number, or none. */
 static void Log(const char* format, unsigned long value) {
@@ -52,6 +62,8 @@ static void AddControls(HWND window) {
   SendMessageA(combo, CB_ADDSTRING, 0, (LPARAM) "green");
   SendMessageA(combo, CB_SETCURSEL, 1, 0);
   EnableWindow(Control(window, "BUTTON", "Add", BS_PUSHBUTTON, 236, 16, 80, 25, kButtonId), FALSE);
+  /* Two ANSI bytes that read as Cyrillic only on code page 1251. */
+  Control(window, "STATIC", "\xc4\xe0", 0, 236, 50, 80, 17, kCodePageId);
 }
 
 static void AddTrayIcon(HWND window) {
