@@ -3,6 +3,7 @@
 # is posted to a host window and fires a launch through the dispatcher.
 # Prints "PASS <name>" / "FAIL <name>" lines.
 set -uo pipefail
+# shellcheck source=tests/desktop/lib.sh
 source "$(dirname "$0")/lib.sh"
 desktop_env
 

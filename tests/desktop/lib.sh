@@ -34,6 +34,7 @@
 #   screenshot FILE [XID]            saves the screen (or one X window) with ImageMagick's import
 #   desktop_cleanup                  ends the processes started here and removes TEST_TMP (runs at exit)
 
+# shellcheck disable=SC2034  # the globals set here are read by the tests
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 bin="$root/build/win/bin"
 dist="$root/dist/Vantor"
@@ -182,7 +183,7 @@ russian_code_page() {
 }
 
 start_program() {
-  PROGRAM_LOG="$TEST_TMP/program.log"
+  PROGRAM_LOG=$(mktemp "$TEST_TMP/program.XXXXXX.log")
   spawn -C "$PROGRAM_DIR" "$PROGRAM_LOG" env "${PROGRAM_ENV[@]}" wine ./QX.exe "$@"
   PROGRAM_PID=$LAST_PID
 }

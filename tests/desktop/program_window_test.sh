@@ -3,6 +3,7 @@
 # Alt+F4 leaving no process behind. The main window's title starts with the
 # first argument ("Vantor" by default). Prints PASS/FAIL lines.
 set -u
+# shellcheck source=tests/desktop/lib.sh
 source "$(dirname "$0")/lib.sh"
 title_prefix=${1:-Vantor}
 desktop_env

@@ -4,6 +4,7 @@
 # message boxes, tray clicks, exit codes and process checks.
 # Prints PASS/FAIL lines.
 set -u
+# shellcheck source=tests/desktop/lib.sh
 source "$(dirname "$0")/lib.sh"
 desktop_env
 
