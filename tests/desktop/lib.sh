@@ -1,0 +1,389 @@
+# Sourced by the desktop tests: start the program folder under Wine, read and
+# drive its windows, and check what it leaves behind. Uses the caller's
+# DISPLAY and WINEPREFIX when both are set (test.sh), otherwise makes its own.
+#
+#   desktop_env                      the Wine environment, a temporary folder TEST_TMP, cleanup at exit
+#   check NAME CMD...                prints "PASS NAME" when CMD succeeds, else "FAIL NAME"
+#   check_equal NAME EXPECTED ACTUAL the same for two texts, showing both on a failure
+#   wait_for SECONDS CMD...          polls CMD every 0.2 s until it succeeds or the time is up
+#   make_program_folder              copies dist/Vantor to a fresh PROGRAM_DIR
+#   set_ini SECTION KEY VALUE [FILE] sets one key in QX.ini (or FILE), keeping its line ends and bytes
+#   ini_value SECTION KEY [FILE]     prints one key's value as written in the file
+#   spawn [-C DIR] LOG CMD...        starts CMD in the background (in DIR), output to LOG; LAST_PID
+#   russian_code_page                later start_program runs have the ANSI code page 1251 (PROGRAM_ENV)
+#   start_program [ARGS...]          starts QX.exe from PROGRAM_DIR; PROGRAM_PID, output in PROGRAM_LOG
+#   wait_exit PID [SECONDS]          waits for a started process to end; EXIT_CODE
+#   windows_processes [NAME]         pids of this prefix's processes running NAME (default QX.exe)
+#   no_process_left [NAME]           true when windows_processes finds none
+#   wintree ARGS...                  runs the wintree helper (its line format is described in wintree.cpp)
+#   sendmsg send|post HWND MSG [W [L]] runs the sendmsg helper
+#   field NAME [LINE]                one field of a wintree line (stdin's first line without LINE), unescaped
+#   list_items [LINE]                a list or combo box line's items, one per line, unescaped
+#   wait_window [-h] PREFIX [SECS]   waits for a visible (-h: or hidden) top-level window whose title starts
+#                                    with PREFIX; WINDOW_HANDLE, WINDOW_X11, WINDOW_PID, WINDOW_LINE
+#   wait_box [SECONDS] [TITLE]       waits for a message box (title "Vantor") with its text;
+#                                    BOX_HANDLE, BOX_X11, BOX_PID, BOX_TEXT, BOX_TREE
+#   answer_box KEY [SECONDS]         focuses the box, presses KEY (y, n, Return, Escape), waits for it to close
+#   focus_window XID                 gives an X window the keyboard focus
+#   type_combination KEYSYM...       presses modifier keysyms then the main key (last) with xte, held as a person would
+#   tray_icons                       the tray icons' wintree lines in "Wine System Tray"
+#   tray_click double|left|right|middle [N]  clicks the Nth tray icon (default the first)
+#   checksum FILE                    the file's SHA-256
+#   folder_sums DIR                  one "checksum  path" line per file in DIR, sorted
+#   same_file A B                    true when A and B are equal byte for byte
+#   screenshot FILE [XID]            saves the screen (or one X window) with ImageMagick's import
+#   desktop_cleanup                  ends the processes started here and removes TEST_TMP (runs at exit)
+
+# shellcheck disable=SC2034  # the globals set here are read by the tests
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+bin="$root/build/win/bin"
+dist="$root/dist/Vantor"
+STARTED_PIDS=()
+TEST_TMP=""
+PROGRAM_DIR=""
+PROGRAM_PID=""
+PROGRAM_LOG=""
+PROGRAM_ENV=()
+own_env=""
+
+desktop_env() {
+  if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
+    source "$root/scripts/wine-env.sh"
+    export VANTOR_IDLE_EXE="$bin/idle.exe"
+    vantor_env_start own-display
+    own_env=1
+  fi
+  export WINEDEBUG=-all
+  TEST_TMP=$(mktemp -d /tmp/vantor-desktop.XXXXXX)
+  trap desktop_cleanup EXIT
+}
+
+desktop_cleanup() {
+  local pid
+  for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  wait_for 3 all_gone "${STARTED_PIDS[@]}"
+  for pid in "${STARTED_PIDS[@]}"; do
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  STARTED_PIDS=()
+  [ -n "$TEST_TMP" ] && rm -rf "$TEST_TMP"
+  if [ -n "$own_env" ]; then
+    vantor_env_stop
+    own_env=""
+  fi
+}
+
+check() {
+  local name=$1
+  shift
+  if "$@"; then echo "PASS $name"; else echo "FAIL $name"; fi
+}
+
+check_equal() {
+  if [ "$2" == "$3" ]; then
+    echo "PASS $1"
+  else
+    echo "FAIL $1"
+    printf '  expected: %q\n  actual:   %q\n' "$2" "$3"
+  fi
+}
+
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.2
+  done
+}
+
+make_program_folder() {
+  [ -f "$dist/QX.exe" ] || { echo "no program folder at $dist: build first" >&2; return 1; }
+  PROGRAM_DIR=$(mktemp -d "$TEST_TMP/program.XXXXXX")
+  cp -a "$dist/." "$PROGRAM_DIR/"
+}
+
+# The value is written byte for byte: give it in the file's code page. Names
+# match without regard to case, as the profile functions do; the first key of
+# that name is the one changed. A missing key is added at the end of its
+# section, a missing section at the end of the file.
+set_ini() {
+  local file=${4:-$PROGRAM_DIR/QX.ini}
+  INI_SECTION=$1 INI_KEY=$2 INI_VALUE=$3 LC_ALL=C awk '
+    function trim(s) { gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
+    function add() { printf "%s=%s%s\n", ENVIRON["INI_KEY"], ENVIRON["INI_VALUE"], eol; done = 1 }
+    BEGIN { section = tolower(ENVIRON["INI_SECTION"]); key = tolower(ENVIRON["INI_KEY"]) }
+    NR == 1 { eol = /\r$/ ? "\r" : "" }
+    {
+      line = $0; sub(/\r$/, "", line)
+      if (line ~ /^[ \t]*\[.*\]/) {
+        if (inside && !done) add()
+        printf "%s", blanks; blanks = ""
+        name = line; sub(/^[ \t]*\[/, "", name); sub(/\].*$/, "", name)
+        inside = tolower(trim(name)) == section
+        if (inside) found = 1
+        print; next
+      }
+      if (inside && trim(line) == "") { blanks = blanks $0 "\n"; next }
+      printf "%s", blanks; blanks = ""
+      eq = index(line, "=")
+      if (inside && !done && eq && tolower(trim(substr(line, 1, eq - 1))) == key) {
+        printf "%s=%s%s\n", substr(line, 1, eq - 1), ENVIRON["INI_VALUE"], eol; done = 1; next
+      }
+      print
+    }
+    END {
+      if (inside && !done) add()
+      printf "%s", blanks
+      if (!found) { printf "%s[%s]%s\n", (NR ? eol "\n" : ""), ENVIRON["INI_SECTION"], eol; add() }
+    }' "$file" >"$file.new" && cat "$file.new" >"$file" && rm -f "$file.new"
+}
+
+ini_value() {
+  local file=${3:-$PROGRAM_DIR/QX.ini}
+  INI_SECTION=$1 INI_KEY=$2 LC_ALL=C awk '
+    function trim(s) { gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
+    BEGIN { section = tolower(ENVIRON["INI_SECTION"]); key = tolower(ENVIRON["INI_KEY"]) }
+    {
+      line = $0; sub(/\r$/, "", line)
+      if (line ~ /^[ \t]*\[.*\]/) {
+        name = line; sub(/^[ \t]*\[/, "", name); sub(/\].*$/, "", name)
+        inside = tolower(trim(name)) == section; next
+      }
+      eq = index(line, "=")
+      if (inside && eq && tolower(trim(substr(line, 1, eq - 1))) == key) { print substr(line, eq + 1); found = 1; exit }
+    }
+    END { exit !found }' "$file"
+}
+
+spawn() {
+  local dir=.
+  if [ "$1" == "-C" ]; then
+    dir=$2
+    shift 2
+  fi
+  local log=$1
+  shift
+  (cd "$dir" && exec "$@") >"$log" 2>&1 &
+  LAST_PID=$!
+  STARTED_PIDS+=("$LAST_PID")
+}
+
+# Wine takes a process's ANSI code page from its LC_CTYPE locale; Wine's own
+# button texts follow LC_MESSAGES, which stays as it is, so y and n still answer.
+russian_code_page() {
+  local locales="$TEST_TMP/locale"
+  if [ ! -d "$locales/ru_RU.CP1251" ]; then
+    mkdir -p "$locales"
+    localedef -i ru_RU -f CP1251 "$locales/ru_RU.CP1251" >/dev/null 2>&1
+    [ -d "$locales/ru_RU.CP1251" ] || { echo "localedef could not make ru_RU.CP1251" >&2; return 1; }
+  fi
+  PROGRAM_ENV=(LOCPATH="$locales" LC_CTYPE=ru_RU.CP1251)
+}
+
+start_program() {
+  PROGRAM_LOG=$(mktemp "$TEST_TMP/program.XXXXXX.log")
+  spawn -C "$PROGRAM_DIR" "$PROGRAM_LOG" env "${PROGRAM_ENV[@]}" wine ./QX.exe "$@"
+  PROGRAM_PID=$LAST_PID
+}
+
+process_gone() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
+all_gone() {
+  local pid
+  for pid; do process_gone "$pid" || return 1; done
+}
+
+wait_exit() {
+  local pid=$1
+  EXIT_CODE=""
+  wait_for "${2:-20}" process_gone "$pid" || return 1
+  wait "$pid" 2>/dev/null
+  EXIT_CODE=$?
+  # Reaped: its number may be reused, so cleanup must not end it again.
+  local kept=() started
+  for started in "${STARTED_PIDS[@]}"; do [ "$started" == "$pid" ] || kept+=("$started"); done
+  STARTED_PIDS=("${kept[@]}")
+}
+
+# Wine renames its processes after the Windows program; the environment tells
+# this prefix's processes from those of other test runs.
+windows_processes() {
+  local file pid
+  for file in $(grep -laiF -- "${1:-QX.exe}" /proc/[0-9]*/cmdline 2>/dev/null); do
+    pid=${file#/proc/}
+    pid=${pid%/cmdline}
+    grep -qzxF -- "WINEPREFIX=$WINEPREFIX" "/proc/$pid/environ" 2>/dev/null && echo "$pid"
+  done
+}
+
+no_process_left() {
+  [ -z "$(windows_processes "${1:-QX.exe}")" ]
+}
+
+wintree() {
+  timeout 30 wine "$bin/wintree.exe" "$@"
+}
+
+sendmsg() {
+  timeout 70 wine "$bin/sendmsg.exe" "$@"
+}
+
+# The fields of one wintree line, in its fixed order; the quoted text may hold
+# anything but an unescaped quote.
+wintree_line_re='^([0-9]+) (0x[0-9a-f]+) class=([^ ]*) kind=([^ ]*) id=(-?[0-9]+) style=(0x[0-9a-f]+) vis=([01]) en=([01]) chk=([^ ]*) pos=(-?[0-9]+),(-?[0-9]+) size=(-?[0-9]+)x(-?[0-9]+) client=(-?[0-9]+)x(-?[0-9]+) origin=(-?[0-9]+),(-?[0-9]+) pid=([0-9]+) x11=([0-9]+) text="(([^"\\]|\\.)*)"( sel=(-?[0-9]+) count=([0-9]+) items=(.*))?$'
+wintree_fields=(line depth handle class kind id style vis en chk x y w h cw ch ox oy pid x11 text - - sel count items)
+
+unescape() {
+  local value=${1//\\\"/\\x22}
+  printf '%b' "$value"
+}
+
+# NAME is one of: depth handle class kind id style vis en chk x y w h (pos and size), cw ch (client
+# size), ox oy (origin), pid x11 text sel count items (the raw quoted list).
+field() {
+  local name=$1 line i
+  if [ $# -ge 2 ]; then line=$2; else IFS= read -r line; fi
+  [[ $line =~ $wintree_line_re ]] || return 1
+  for i in "${!wintree_fields[@]}"; do
+    [ "${wintree_fields[$i]}" == "$name" ] || continue
+    if [ "$name" == text ]; then unescape "${BASH_REMATCH[$i]}"; else printf '%s' "${BASH_REMATCH[$i]}"; fi
+    echo
+    return 0
+  done
+  return 1
+}
+
+list_items() {
+  local rest item_re='^"(([^"\\]|\\.)*)",?(.*)$'
+  if [ $# -ge 1 ]; then rest=$(field items "$1"); else rest=$(field items); fi || return 1
+  while [[ $rest =~ $item_re ]]; do
+    unescape "${BASH_REMATCH[1]}"
+    echo
+    rest=${BASH_REMATCH[3]}
+  done
+}
+
+# Message boxes, titled "Vantor" like the program itself, are left to wait_box.
+find_window() {
+  local hidden=$1 prefix=$2 line
+  while IFS= read -r line; do
+    [ "$(field depth "$line")" == 0 ] || continue
+    [ "$(field class "$line")" == "#32770" ] && continue
+    [ -z "$hidden" ] && [ "$(field vis "$line")" != 1 ] && continue
+    WINDOW_LINE=$line
+    WINDOW_HANDLE=$(field handle "$line")
+    WINDOW_X11=$(field x11 "$line")
+    WINDOW_PID=$(field pid "$line")
+    return 0
+  done < <(wintree prefix "$prefix")
+  return 1
+}
+
+wait_window() {
+  local hidden=""
+  if [ "$1" == "-h" ]; then
+    hidden=1
+    shift
+  fi
+  WINDOW_LINE="" WINDOW_HANDLE="" WINDOW_X11="" WINDOW_PID=""
+  wait_for "${2:-30}" find_window "$hidden" "$1"
+}
+
+# The box's window exists a moment before its text is filled in.
+find_box() {
+  local tree line text=""
+  tree=$(wintree box "$1") || return 1
+  while IFS= read -r line; do
+    [ "$(field depth "$line")" == 1 ] && [ "$(field id "$line")" == 65535 ] && text=$(field text "$line") && break
+  done <<<"$tree"
+  [ -n "$text" ] || return 1
+  line=$(head -n 1 <<<"$tree")
+  BOX_TREE=$tree
+  BOX_TEXT=$text
+  BOX_HANDLE=$(field handle "$line")
+  BOX_X11=$(field x11 "$line")
+  BOX_PID=$(field pid "$line")
+}
+
+wait_box() {
+  BOX_TREE="" BOX_TEXT="" BOX_HANDLE="" BOX_X11="" BOX_PID=""
+  wait_for "${1:-15}" find_box "${2:-Vantor}"
+}
+
+# No window manager runs: focus is given, not activated, and the key goes to
+# whatever has the focus.
+has_focus() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]
+}
+
+focus_window() {
+  xdotool windowfocus "$1" 2>/dev/null
+  wait_for 2 has_focus "$1"
+}
+
+window_gone() {
+  ! wintree handle "$1" >/dev/null
+}
+
+answer_box() {
+  [ -n "$BOX_X11" ] && [ "$BOX_X11" != 0 ] || return 1
+  focus_window "$BOX_X11"
+  xdotool key "$1"
+  wait_for "${2:-10}" window_gone "$BOX_HANDLE"
+}
+
+# Keys held long enough for the program to read their state: 80 ms between
+# presses, 150 ms on the main key.
+type_combination() {
+  local args=() key
+  for key in "${@:1:$#-1}"; do args+=("keydown $key" "usleep 80000"); done
+  args+=("keydown ${!#}" "usleep 150000" "keyup ${!#}" "usleep 80000")
+  for key in "${@:1:$#-1}"; do args+=("keyup $key"); done
+  xte "${args[@]}"
+}
+
+# Without a tray manager Wine shows the icons as 20x20 children of this window.
+tray_icons() {
+  wintree title "Wine System Tray" 2>/dev/null | grep '^1 .* class=__winex11_tray_icon '
+}
+
+tray_has_icons() {
+  [ "$(tray_icons | wc -l)" -ge "$1" ]
+}
+
+tray_click() {
+  local kind=$1 n=${2:-1} line x y
+  wait_for 10 tray_has_icons "$n" || return 1
+  line=$(tray_icons | sed -n "${n}p")
+  x=$(($(field ox "$line") + $(field w "$line") / 2))
+  y=$(($(field oy "$line") + $(field h "$line") / 2))
+  xdotool mousemove "$x" "$y" || return 1
+  case "$kind" in
+    double) xdotool click --repeat 2 --delay 80 1 ;;
+    left) xdotool click 1 ;;
+    middle) xdotool click 2 ;;
+    right) xdotool click 3 ;;
+    *) echo "tray_click: unknown click $kind" >&2; return 2 ;;
+  esac
+}
+
+checksum() {
+  sha256sum "$1" | cut -d' ' -f1
+}
+
+folder_sums() {
+  (cd "$1" && find . -type f -print0 | sort -z | xargs -0r sha256sum)
+}
+
+same_file() {
+  cmp -s "$1" "$2"
+}
+
+screenshot() {
+  mkdir -p "$(dirname "$1")"
+  import -window "${2:-root}" "$1" 2>/dev/null
+}
