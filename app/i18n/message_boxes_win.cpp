@@ -19,16 +19,27 @@ std::wstring Wide(const char* utf8) {
 
 }  // namespace
 
-int WinMessageBoxes::GuardedMessageBox(const std::string& text, BoxKind kind) {
+template <typename Show>
+int WinMessageBoxes::Guarded(Show show) {
   if (!modalFree_) {
     FlashWindow(owner_, TRUE);
     return kNoBox;
   }
   modalFree_ = false;
   SetForegroundWindow(owner_);
-  const int answer = MessageBoxA(owner_, text.c_str(), kBoxTitle, BoxStyle(kind));
+  const int answer = show();
   SetModalFree(true);
   return answer;
+}
+
+int WinMessageBoxes::GuardedMessageBox(const std::string& text, BoxKind kind) {
+  return Guarded([&] { return MessageBoxA(owner_, text.c_str(), kBoxTitle, BoxStyle(kind)); });
+}
+
+int WinMessageBoxes::GuardedFixedTextBox(FatalText text, BoxKind kind) {
+  return Guarded([&] {
+    return MessageBoxW(owner_, Wide(FatalTextUtf8(text)).c_str(), Wide(kBoxTitle).c_str(), BoxStyle(kind));
+  });
 }
 
 void WinMessageBoxes::FatalMessage(FatalText text) {
