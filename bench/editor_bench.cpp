@@ -30,7 +30,8 @@ double MedianMicroseconds(int runs, const std::function<void()>& work) {
   for (int run = 0; run < runs; ++run) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    times.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
   std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
   return times[runs / 2];
@@ -41,7 +42,7 @@ ListDisplay Display() {
   display.AutoNumb = display.ShowStatus = display.ShowKeys = true;
   display.Numb = ". ";
   display.Stat = {" [+]", " [-]"};
-  display.keyStyle.modifierNames = {"None", "Left Ctrl", "Right Ctrl", "Left Win", "Right Win",
+  display.keyStyle.modifierNames = {"None",     "Left Ctrl", "Right Ctrl", "Left Win",   "Right Win",
                                     "Left Alt", "Right Alt", "Left Shift", "Right Shift"};
   display.keyStyle.keys = {"   [ ", " + ", " ]"};
   return display;
@@ -110,7 +111,8 @@ SearchFigures MeasureSearch(const char* name, DuplicateSearch search, const TPro
   const DuplicateSymbols symbols{". ", ", ", ", "};
   std::string ours, pairwise;
   SearchFigures figures{name, 0, 0, 0, false};
-  figures.oursUs = MedianMicroseconds(201, [&] { ours = FindDuplicates(entries, search, 0, texts, symbols); });
+  figures.oursUs =
+      MedianMicroseconds(201, [&] { ours = FindDuplicates(entries, search, 0, texts, symbols); });
   figures.pairwiseUs = MedianMicroseconds(21, [&] {
     pairwise = DuplicateReport(texts, search, testing::PairwiseDuplicateGroups(entries, search, 0), symbols);
   });
@@ -146,8 +148,10 @@ int Run() {
   for (int i = 0; i < 150; ++i) system.Add("process" + std::to_string(i) + ".exe");
   SnapshotProcessControl processes(system);
   QuietHost host;
-  ListCommandContext context{catalogue, rows, display, view, boxes, texts, workingSet, archive, processes, host};
-  const double loadUs = MedianMicroseconds(21, [&] { RunListCommand(context, static_cast<int>(ListCommand::Load)); });
+  ListCommandContext context{catalogue, rows,       display, view,      boxes,
+                             texts,     workingSet, archive, processes, host};
+  const double loadUs =
+      MedianMicroseconds(21, [&] { RunListCommand(context, static_cast<int>(ListCommand::Load)); });
   bool loadedRight = !host.damaged && catalogue.Count() == kEntries && rows.Count() == kEntries + 1;
   for (int row = 1; row <= kEntries && loadedRight; ++row)
     loadedRight = rows.Text(row) == ComposeRowText(catalogue.entries[row - 1], row, display);
@@ -159,8 +163,10 @@ int Run() {
     const bool down = run % 2 == 0;
     const auto start = std::chrono::steady_clock::now();
     MoveEntry(catalogue, rows, display, down ? 2 : 999, down ? 999 : 2, false);
-    moves.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    movedRight = movedRight && rows.Text(999).rfind(down ? "999. Program number 1 " : "999. Program number 998", 0) == 0;
+    moves.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    movedRight = movedRight &&
+                 rows.Text(999).rfind(down ? "999. Program number 1 " : "999. Program number 998", 0) == 0;
   }
   std::nth_element(moves.begin(), moves.begin() + moves.size() / 2, moves.end());
   const double moveUs = moves[moves.size() / 2];
@@ -168,8 +174,8 @@ int Run() {
     movedRight = rows.Text(row) == ComposeRowText(catalogue.entries[row - 1], row, display);
 
   std::printf("editor benchmark, %d entries (native, portable rules)\n", kEntries);
-  std::printf("%-28s %12s %12s %8s %8s %10s\n", "duplicate search", "one pass us", "pairwise us", "ratio", "groups",
-              "same text");
+  std::printf("%-28s %12s %12s %8s %8s %10s\n", "duplicate search", "one pass us", "pairwise us", "ratio",
+              "groups", "same text");
   double worstSearchUs = 0, smallestRatio = 1e9;
   bool allIdentical = true;
   for (const SearchFigures& s : searches) {
@@ -182,11 +188,13 @@ int Run() {
   }
   std::printf("%-28s %12.1f   (goal of the whole command under wine: 100000)%s\n", "load: read + decorate us",
               loadUs, loadedRight ? "" : "  ROWS WRONG");
-  std::printf("%-28s %12.1f   (goal: 20000)%s\n", "drag move 2 -> 999 us", moveUs, movedRight ? "" : "  ROWS WRONG");
-  std::printf("dup_names_us=%.1f dup_paths_us=%.1f dup_keys_us=%.1f dup_search_max_us=%.1f pairwise_ratio_min=%.1f "
-              "reports_identical=%d load_native_us=%.1f drag_move_us=%.1f\n",
-              searches[0].oursUs, searches[1].oursUs, searches[2].oursUs, worstSearchUs, smallestRatio,
-              allIdentical ? 1 : 0, loadUs, moveUs);
+  std::printf("%-28s %12.1f   (goal: 20000)%s\n", "drag move 2 -> 999 us", moveUs,
+              movedRight ? "" : "  ROWS WRONG");
+  std::printf(
+      "dup_names_us=%.1f dup_paths_us=%.1f dup_keys_us=%.1f dup_search_max_us=%.1f pairwise_ratio_min=%.1f "
+      "reports_identical=%d load_native_us=%.1f drag_move_us=%.1f\n",
+      searches[0].oursUs, searches[1].oursUs, searches[2].oursUs, worstSearchUs, smallestRatio,
+      allIdentical ? 1 : 0, loadUs, moveUs);
   return allIdentical && loadedRight && movedRight ? 0 : 1;
 }
 

@@ -80,8 +80,9 @@ TEST(FindDuplicates, SameReportAsThePairwiseSearch) {
     }
     const int first = entries.empty() ? 0 : static_cast<int>(random() % entries.size());
     for (DuplicateSearch search : {DuplicateSearch::Names, DuplicateSearch::Paths, DuplicateSearch::Keys}) {
-      EXPECT_EQ(FindDuplicates(entries, search, first, texts, kSymbols),
-                DuplicateReport(texts, search, testing::PairwiseDuplicateGroups(entries, search, first), kSymbols))
+      EXPECT_EQ(
+          FindDuplicates(entries, search, first, texts, kSymbols),
+          DuplicateReport(texts, search, testing::PairwiseDuplicateGroups(entries, search, first), kSymbols))
           << "round " << round;
     }
   }
@@ -110,7 +111,8 @@ TEST(CutReportToLines, KeepsTheGroupsThatFitAndEndsWithDots) {
   big.push_back(Entry("y", "D:\\", "q.exe"));
   const std::string paths = FindDuplicates(big, DuplicateSearch::Paths, 0, texts, kSymbols);
   EXPECT_EQ(CutReportToLines(paths, DuplicateSearch::Paths, 20), paths);
-  EXPECT_EQ(CutReportToLines(paths, DuplicateSearch::Paths, 20, 100), paths.substr(0, paths.find("2. ")) + "...");
+  EXPECT_EQ(CutReportToLines(paths, DuplicateSearch::Paths, 20, 100),
+            paths.substr(0, paths.find("2. ")) + "...");
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ std::string Question(const LanguageTexts& texts, ListCommand command) {
 }
 
 void Notice(ListCommandContext& c, SettingId notice, CatalogueCommand command) {
-  if (c.settings.Flag(notice)) c.boxes.GuardedMessageBox(CatalogueDoneNotice(c.texts, command), BoxKind::Notice);
+  if (c.settings.Flag(notice))
+    c.boxes.GuardedMessageBox(CatalogueDoneNotice(c.texts, command), BoxKind::Notice);
 }
 
 void ShowDuplicates(ListCommandContext& c, DuplicateSearch search) {

@@ -38,7 +38,8 @@ class ListCommandsTest : public ::testing::Test, public EditorHarness, public Li
 
   MemoryArchive archive;
   int lineLimit = 100;
-  ListCommandContext context{catalogue, rows, display, view, boxes, texts, workingSet, archive, processes, *this};
+  ListCommandContext context{catalogue, rows,       display, view,      boxes,
+                             texts,     workingSet, archive, processes, *this};
 };
 
 TEST_F(ListCommandsTest, EachQuestionAnsweredNoChangesNothing) {
@@ -99,7 +100,8 @@ TEST_F(ListCommandsTest, DamagedArchiveAtLoadKeepsTheEntries) {
   Select(2);
   const std::vector<std::string> rowsBefore = rows.rows;
   const std::string header = "!!!  VANTOR ARCHIVE - TO NOT EDIT  !!!\r\n\r\n";
-  for (const std::string& damage : {std::string("missing"), header + "1001", header + "1\r\n\r\n\r\nC:\\\r\nx.exe"}) {
+  for (const std::string& damage :
+       {std::string("missing"), header + "1001", header + "1\r\n\r\n\r\nC:\\\r\nx.exe"}) {
     archive.exists = damage != "missing";
     archive.bytes = damage;
     log.clear();
@@ -162,7 +164,7 @@ TEST_F(ListCommandsTest, SearchesShowTheirReportFromTheSelectedEntryWhenAsked) {
   EXPECT_EQ(boxes.texts.back(), "<5>\r1<13>e1\r<17>2\r<18>1; 3\r");
 
   catalogue.entries[3].Name = "e2";  // e1 e2 e1 e2: two groups
-  lineLimit = 5;  // the host's screen holds the heading, one group and the dots
+  lineLimit = 5;                     // the host's screen holds the heading, one group and the dots
   Run(ListCommand::FindNames);
   EXPECT_EQ(boxes.texts.back(), "<5>\r1<13>e1\r<17>2\r<18>1; 3\r...");
   Run(ListCommand::FindPaths);  // every path differs

@@ -10,19 +10,48 @@ namespace vantor {
 
 enum class EditorText : std::uint8_t { NameBox, PathBox, KeyBox, SoundBox, UserPosBox };
 
-enum class EditorList : std::uint8_t { ModifierBox1, ModifierBox2, ModifierBox3, ModifierBox4, WindowBox, PriorityBox };
+enum class EditorList : std::uint8_t {
+  ModifierBox1,
+  ModifierBox2,
+  ModifierBox3,
+  ModifierBox4,
+  WindowBox,
+  PriorityBox
+};
 
 // SoundCheck and the eight entry option boxes, top to bottom.
-enum class EditorCheck : std::uint8_t { SoundCheck, NotRun, NotCopy, Restart, Close, ConfRun, ConfRes, ConfCls, NotKeys };
+enum class EditorCheck : std::uint8_t {
+  SoundCheck,
+  NotRun,
+  NotCopy,
+  Restart,
+  Close,
+  ConfRun,
+  ConfRes,
+  ConfCls,
+  NotKeys
+};
 constexpr EditorCheck kOptionChecks[] = {EditorCheck::NotRun,  EditorCheck::NotCopy, EditorCheck::Restart,
                                          EditorCheck::Close,   EditorCheck::ConfRun, EditorCheck::ConfRes,
                                          EditorCheck::ConfCls, EditorCheck::NotKeys};
 
 // Controls that are enabled or focused by the editor.
 enum class EditorControl : std::uint8_t {
-  NameBox, PathBox, KeyBox, SoundBox, UserPosBox,
-  ModifierBox1, ModifierBox2, ModifierBox3, ModifierBox4,
-  EntryList, AddButton, SaveButton, DeleteButton, BrowseSoundButton, PlaySoundButton,
+  NameBox,
+  PathBox,
+  KeyBox,
+  SoundBox,
+  UserPosBox,
+  ModifierBox1,
+  ModifierBox2,
+  ModifierBox3,
+  ModifierBox4,
+  EntryList,
+  AddButton,
+  SaveButton,
+  DeleteButton,
+  BrowseSoundButton,
+  PlaySoundButton,
 };
 
 // The AddOnPos radio buttons: where Add puts a new entry.

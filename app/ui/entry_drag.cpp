@@ -30,7 +30,8 @@ std::optional<DragDrop> EntryDrag::ButtonUp(int rowCount) {
 }
 
 bool DropEntry(DropContext& c, const DragDrop& drop, bool copy) {
-  if (drop.source < 1 || drop.source > c.catalogue.Count() || drop.target < 1 || drop.target > c.catalogue.Count())
+  if (drop.source < 1 || drop.source > c.catalogue.Count() || drop.target < 1 ||
+      drop.target > c.catalogue.Count())
     return false;
   if (copy && c.catalogue.Full()) return false;
   if (c.settings.Flag(SettingId::MsgDragDrop)) {

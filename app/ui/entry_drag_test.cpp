@@ -19,7 +19,8 @@ class EntryDragTest : public ::testing::Test, public EditorHarness {
   }
   std::vector<std::string> Rebuilt() const {
     std::vector<std::string> texts{rows.rows[0]};
-    for (int i = 0; i < catalogue.Count(); ++i) texts.push_back(ComposeRowText(catalogue.entries[i], i + 1, display));
+    for (int i = 0; i < catalogue.Count(); ++i)
+      texts.push_back(ComposeRowText(catalogue.entries[i], i + 1, display));
     return texts;
   }
   DropContext context{catalogue, rows, display, view, boxes, texts, workingSet};
@@ -88,8 +89,8 @@ TEST(EntryDrag, PressArmTrackRelease) {
   EXPECT_FALSE(drag.ButtonDown(0));
   EXPECT_FALSE(drag.ButtonDown(kOutside));
 
-  const int rowCount = 7;  // six entries
-  EXPECT_EQ(drag.MouseMove(2, 2, rowCount), DragCursor::Unchanged);  // arms with the selected row
+  const int rowCount = 7;                                              // six entries
+  EXPECT_EQ(drag.MouseMove(2, 2, rowCount), DragCursor::Unchanged);    // arms with the selected row
   EXPECT_EQ(drag.MouseMove(2, 2, rowCount), DragCursor::DropRefused);  // the source itself
   EXPECT_EQ(drag.MouseMove(2, 0, rowCount), DragCursor::DropRefused);
   EXPECT_EQ(drag.MouseMove(2, 7, rowCount), DragCursor::DropRefused);  // past the last row

@@ -8,7 +8,8 @@ namespace vantor {
 
 namespace {
 
-static_assert(ControlOf(EditorText::UserPosBox) == EditorControl::UserPosBox, "text boxes lead EditorControl");
+static_assert(ControlOf(EditorText::UserPosBox) == EditorControl::UserPosBox,
+              "text boxes lead EditorControl");
 
 // The lists' values after a reset; a list showing no item reads as these.
 constexpr int kResetWindow = 1, kResetPriority = 2;
@@ -64,7 +65,8 @@ void EntryEditor::LoadEditorFromSelection() {
   editRow_ = row;
 
   if (row <= 0) {
-    ApplyEditorDefaults(c_.settings.Flag(SettingId::ManParAdd) ? DefaultsMode::LoadDefaults : DefaultsMode::Clear);
+    ApplyEditorDefaults(c_.settings.Flag(SettingId::ManParAdd) ? DefaultsMode::LoadDefaults
+                                                               : DefaultsMode::Clear);
     SetEditorButtons(true);
     newEntryMode_ = true;
     return;
@@ -165,7 +167,8 @@ void EntryEditor::BringSoundControlsInLine() {
 
 void EntryEditor::ApplySelItemPar() {
   if (!c_.settings.Flag(SettingId::SelItemPar)) return;
-  for (EditorText box : {EditorText::NameBox, EditorText::PathBox, EditorText::SoundBox}) c_.fields.SelectAll(box);
+  for (EditorText box : {EditorText::NameBox, EditorText::PathBox, EditorText::SoundBox})
+    c_.fields.SelectAll(box);
 }
 
 void EntryEditor::FocusAndSelect(EditorText box) {
@@ -177,9 +180,7 @@ void EntryEditor::ApplyEditorDefaults(DefaultsMode mode) {
   EditorFields& f = c_.fields;
   TProg& d = c_.defaults;
   switch (mode) {
-    case DefaultsMode::LoadDefaults:
-      ShowEntry(d);
-      break;
+    case DefaultsMode::LoadDefaults: ShowEntry(d); break;
     case DefaultsMode::StoreDefaults: {
       const EntryValues values = ValuesFromEditor();
       d.Name = values.name;
@@ -194,7 +195,8 @@ void EntryEditor::ApplyEditorDefaults(DefaultsMode mode) {
       break;
     }
     case DefaultsMode::Clear:
-      for (EditorText box : {EditorText::NameBox, EditorText::PathBox, EditorText::KeyBox, EditorText::SoundBox})
+      for (EditorText box :
+           {EditorText::NameBox, EditorText::PathBox, EditorText::KeyBox, EditorText::SoundBox})
         f.SetText(box, "");
       for (int slot = 0; slot < kModifierSlots; ++slot) f.SetIndex(ModifierBox(slot), kNoModifier);
       capturedKey_ = 0;
@@ -222,7 +224,8 @@ void EntryEditor::AddEntryFromEditor() {
   EditorFields& f = c_.fields;
   if (!Asked(SettingId::MsgAddProg, AddEntryQuestion(c_.texts, f.Text(EditorText::NameBox)))) return;
   if (!CheckEditor()) return;
-  const std::optional<int> position = InsertRow(f.AddOnPos(), c_.rows.Count(), f.Text(EditorText::UserPosBox));
+  const std::optional<int> position =
+      InsertRow(f.AddOnPos(), c_.rows.Count(), f.Text(EditorText::UserPosBox));
   if (!position) {
     c_.boxes.GuardedMessageBox(EditorErrorText(c_.texts, EditorError::PositionOutOfRange), BoxKind::Error);
     FocusAndSelect(EditorText::UserPosBox);
@@ -233,7 +236,8 @@ void EntryEditor::AddEntryFromEditor() {
   InsertRowFor(row, c_.catalogue.entries[row - 1]);
 
   const SettingsView& s = c_.settings;
-  if (s.Flag(SettingId::ManParAdd) && s.Flag(SettingId::SavParAftAdd)) ApplyEditorDefaults(DefaultsMode::StoreDefaults);
+  if (s.Flag(SettingId::ManParAdd) && s.Flag(SettingId::SavParAftAdd))
+    ApplyEditorDefaults(DefaultsMode::StoreDefaults);
   const bool follow = s.Flag(SettingId::GoAftAdd);
   if (!follow) {
     row = 0;
@@ -267,7 +271,8 @@ void EntryEditor::SaveEditorToEntry() {
 void EntryEditor::DeleteSelectedEntry() {
   const int row = c_.rows.Selected();
   if (row < 1 || row > c_.catalogue.Count()) return;
-  if (!Asked(SettingId::MsgDelProg, DeleteEntryQuestion(c_.texts, c_.fields.Text(EditorText::NameBox)))) return;
+  if (!Asked(SettingId::MsgDelProg, DeleteEntryQuestion(c_.texts, c_.fields.Text(EditorText::NameBox))))
+    return;
   // Unsaved edits belonged to the deleted entry: with SaveChange they would
   // otherwise be written into the entry that takes its row.
   c_.fields.SetEnabled(EditorControl::SaveButton, false);

@@ -30,7 +30,7 @@ struct EditorContext {
   EditorFields& fields;
   Catalogue& catalogue;
   EntryRows& rows;
-  const ListDisplay& display;   // AutoNumb, ShowStatus, ShowKeys, GoAftDel and the row symbols
+  const ListDisplay& display;    // AutoNumb, ShowStatus, ShowKeys, GoAftDel and the row symbols
   const SettingsView& settings;  // the editor's switches and the MESSAGES questions
   MessageBoxes& boxes;
   const LanguageTexts& texts;
@@ -46,9 +46,19 @@ enum class DefaultsMode { LoadDefaults, StoreDefaults, Clear };
 
 // Places on the editor that answer to mouse buttons.
 enum class EditorSpot : std::uint8_t {
-  NameLabel, PathLabel, PathBox, KeysLabel, KeyBox,
-  ModifierBox1, ModifierBox2, ModifierBox3, ModifierBox4,
-  WindowLabel, PriorityLabel, SoundCheck, SoundBox,
+  NameLabel,
+  PathLabel,
+  PathBox,
+  KeysLabel,
+  KeyBox,
+  ModifierBox1,
+  ModifierBox2,
+  ModifierBox3,
+  ModifierBox4,
+  WindowLabel,
+  PriorityLabel,
+  SoundCheck,
+  SoundBox,
 };
 enum class MouseButton : std::uint8_t { RightPress, MiddlePress, LeftDoubleClick };
 

@@ -40,8 +40,8 @@ TEST_F(EntryEditorTest, SelectionShowsTheEntryAndSetsTheButtons) {
   EXPECT_FALSE(editor.NewEntryMode());
 
   Select(1);  // a ticked sound switches its controls on
-  EXPECT_EQ(fields.enabled, (std::set<Ctl>{Ctl::DeleteButton, Ctl::SoundBox, Ctl::BrowseSoundButton,
-                                           Ctl::PlaySoundButton}));
+  EXPECT_EQ(fields.enabled,
+            (std::set<Ctl>{Ctl::DeleteButton, Ctl::SoundBox, Ctl::BrowseSoundButton, Ctl::PlaySoundButton}));
 
   Select(0);  // blank: ManParAdd is off
   EXPECT_EQ(fields.Text(T::NameBox), "");
@@ -68,7 +68,8 @@ TEST_F(EntryEditorTest, SaveLightsUpExactlyWhileAFieldDiffers) {
     std::function<void()> change, restore;
   };
   const Edit edits[] = {
-      {"name letter case", [&] { fields.SetText(T::NameBox, "E2"); }, [&] { fields.SetText(T::NameBox, "e2"); }},
+      {"name letter case", [&] { fields.SetText(T::NameBox, "E2"); },
+       [&] { fields.SetText(T::NameBox, "e2"); }},
       {"path", [&] { fields.SetText(T::PathBox, "C:\\Apps\\e2.exe "); },
        [&] { fields.SetText(T::PathBox, "C:\\Apps\\e2.exe"); }},
       {"modifier 3", [&] { fields.SetIndex(L::ModifierBox3, kRightShift); },
@@ -392,7 +393,8 @@ TEST_F(EntryEditorTest, DefaultsLoadedForANewEntryAndStoredOnLeavingIt) {
   EXPECT_EQ(fields.Index(L::PriorityBox), 3);
   EXPECT_TRUE(fields.Checked(C::ConfRun));
   EXPECT_EQ(fields.Text(T::SoundBox), "C:\\tpl.wav");
-  for (Ctl sound : {Ctl::SoundBox, Ctl::BrowseSoundButton, Ctl::PlaySoundButton}) EXPECT_TRUE(fields.Enabled(sound));
+  for (Ctl sound : {Ctl::SoundBox, Ctl::BrowseSoundButton, Ctl::PlaySoundButton})
+    EXPECT_TRUE(fields.Enabled(sound));
 
   Compose("Typed", "D:\\bin\\typed.exe");  // without SavParAftAdd the template stays
   Select(1);
@@ -435,7 +437,8 @@ TEST(EntryEditorDrop, FileNamesAndWhereTheFocusGoes) {
       {T::NameBox, {"C:\\Tools\\calc.exe"}, "", "", "calc", "C:\\Tools\\calc.exe", Ctl::PathBox},
       {T::NameBox, {".profile"}, "", "", ".profile", ".profile", Ctl::PathBox},
       {T::NameBox, {"C:\\a\\b.tar.gz"}, "", "", "b.tar", "C:\\a\\b.tar.gz", Ctl::PathBox},
-      {T::NameBox, {"C:\\x.exe", "C:\\y.exe"}, "", "", "x", "C:\\x.exe", Ctl::PathBox},  // the first file only
+      {T::NameBox, {"C:\\x.exe", "C:\\y.exe"}, "", "", "x", "C:\\x.exe", Ctl::PathBox},  // the first file
+                                                                                         // only
       {T::NameBox, {"C:\\x.exe"}, "old", "C:\\x.exe", "x", "C:\\x.exe", Ctl::NameBox},
       {T::NameBox, {"C:\\x.exe"}, "x", "C:\\x.exe", "x", "C:\\x.exe", Ctl::EntryList},  // nothing to do
       {T::PathBox, {"C:\\x.exe", "C:\\y.exe"}, "n", "", "n", "C:\\x.exe", Ctl::PathBox},
@@ -592,7 +595,8 @@ TEST_F(EntryEditorTest, SoundTestAndTheFixedSound) {
   editor.MouseShortcut(EditorSpot::SoundCheck, MouseButton::MiddlePress);  // answered No
   boxes.answers = {kAnswerYes};
   editor.SoundTest();
-  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"<38>\r\r<35>C:\\ding.wav<36>", "<38>\r\r<35>C:\\ding.wav<36>"}));
+  EXPECT_EQ(boxes.texts,
+            (std::vector<std::string>{"<38>\r\r<35>C:\\ding.wav<36>", "<38>\r\r<35>C:\\ding.wav<36>"}));
   editor.MouseShortcut(EditorSpot::SoundBox, MouseButton::LeftDoubleClick);  // no question
   EXPECT_EQ(log, (std::vector<std::string>{"question", "question", "sound C:\\ding.wav", "sound QX.wav"}));
 

@@ -30,7 +30,8 @@ void EntryEditor::TestRun() {
   // The entry's running-instance options do not apply to a test run.
   const EntryValues values = ValuesFromEditor();
   const std::string& path = OrEmptyMark(c_.texts, pathBox);
-  c_.launcher.LaunchProgram(OrEmptyMark(c_.texts, nameBox), path, FolderOf(path), values.window, values.priority);
+  c_.launcher.LaunchProgram(OrEmptyMark(c_.texts, nameBox), path, FolderOf(path), values.window,
+                            values.priority);
 }
 
 void EntryEditor::SoundTest() {
@@ -55,7 +56,8 @@ void EntryEditor::ChooseFile(EditorText box, int titleText, int filterText, cons
   const std::string current = c_.fields.Text(box);
   std::string chosen;
   const std::string filter = c_.texts.gui[static_cast<std::size_t>(filterText)] + "|" + pattern;
-  if (c_.chooser.ChooseFile(c_.texts.gui[static_cast<std::size_t>(titleText)], filter, FolderOf(current), chosen)) {
+  if (c_.chooser.ChooseFile(c_.texts.gui[static_cast<std::size_t>(titleText)], filter, FolderOf(current),
+                            chosen)) {
     c_.fields.SetText(box, chosen);
     FocusAndSelect(box);
     UpdateSaveButton();
@@ -139,7 +141,8 @@ void EntryEditor::MouseShortcut(EditorSpot spot, MouseButton button) {
     case EditorSpot::ModifierBox2:
     case EditorSpot::ModifierBox3:
     case EditorSpot::ModifierBox4:
-      if (right) reset(ModifierBox(static_cast<int>(spot) - static_cast<int>(EditorSpot::ModifierBox1)), kNoModifier);
+      if (right)
+        reset(ModifierBox(static_cast<int>(spot) - static_cast<int>(EditorSpot::ModifierBox1)), kNoModifier);
       break;
     case EditorSpot::WindowLabel:
       if (right) reset(EditorList::WindowBox, 1);

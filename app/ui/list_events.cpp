@@ -6,8 +6,8 @@ namespace {
 
 using A = ListMenuAction;
 constexpr A kActions[kListMenuPositions] = {
-    A::FindNames, A::FindPaths,  A::FindKeys, A::None,   A::Load,   A::Save, A::Clear,
-    A::None,      A::TestRun,    A::None,     A::Properties, A::None, A::Rename, A::Delete,
+    A::FindNames, A::FindPaths, A::FindKeys, A::None,       A::Load, A::Save,   A::Clear,
+    A::None,      A::TestRun,   A::None,     A::Properties, A::None, A::Rename, A::Delete,
 };
 
 constexpr int kF3 = 0x72, kF12 = 0x7B;
@@ -43,7 +43,8 @@ ListMenuVisibility ListMenuVisible(bool hasEntries, bool listChanged, bool delet
 
 // Load, run, properties and rename always show, so "only while it shows"
 // lets exactly F6, F9, F10 and F11 act always.
-std::optional<int> FunctionKeyPosition(int keyCode, const ShiftState& state, const ListMenuVisibility& visible) {
+std::optional<int> FunctionKeyPosition(int keyCode, const ShiftState& state,
+                                       const ListMenuVisibility& visible) {
   if (keyCode < kF3 || keyCode > kF12 || !state.Empty()) return std::nullopt;
   const int position = kKeyPositions[keyCode - kF3];
   if (!visible[position]) return std::nullopt;

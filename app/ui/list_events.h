@@ -16,7 +16,17 @@ constexpr int kListMenuPositions = 14;
 using ListMenuVisibility = std::array<bool, kListMenuPositions>;
 
 enum class ListMenuAction {
-  None, FindNames, FindPaths, FindKeys, Load, Save, Clear, TestRun, Properties, Rename, Delete,
+  None,
+  FindNames,
+  FindPaths,
+  FindKeys,
+  Load,
+  Save,
+  Clear,
+  TestRun,
+  Properties,
+  Rename,
+  Delete,
 };
 
 ListMenuAction ActionAt(int position);
@@ -30,7 +40,8 @@ ListMenuVisibility ListMenuVisible(bool hasEntries, bool listChanged, bool delet
 
 // The menu position a key pressed in the list runs: F3..F12 with no modifier
 // held (Caps Lock on blocks them too), and only while the position shows.
-std::optional<int> FunctionKeyPosition(int keyCode, const ShiftState& state, const ListMenuVisibility& visible);
+std::optional<int> FunctionKeyPosition(int keyCode, const ShiftState& state,
+                                       const ListMenuVisibility& visible);
 
 // The row a right-button release selects, from the list's item-from-point
 // answer: the nearest row, so below the last row the last row.

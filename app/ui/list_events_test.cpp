@@ -22,8 +22,8 @@ TEST(ListMenu, VisibilityFollowsTheCatalogue) {
 
 TEST(ListMenu, PositionsAndTheirCommands) {
   const ListMenuAction expected[] = {
-      ListMenuAction::FindNames, ListMenuAction::FindPaths, ListMenuAction::FindKeys, ListMenuAction::None,
-      ListMenuAction::Load,      ListMenuAction::Save,      ListMenuAction::Clear,    ListMenuAction::None,
+      ListMenuAction::FindNames, ListMenuAction::FindPaths, ListMenuAction::FindKeys,   ListMenuAction::None,
+      ListMenuAction::Load,      ListMenuAction::Save,      ListMenuAction::Clear,      ListMenuAction::None,
       ListMenuAction::TestRun,   ListMenuAction::None,      ListMenuAction::Properties, ListMenuAction::None,
       ListMenuAction::Rename,    ListMenuAction::Delete,
   };
@@ -38,7 +38,8 @@ TEST(ListMenu, PositionsAndTheirCommands) {
 TEST(ListKeys, FunctionKeysWithNoModifierHeldAndTheirPositionShown) {
   const ListMenuVisibility all = ListMenuVisible(true, true, true);
   const int positions[] = {0, 1, 2, 4, 5, 6, 8, 10, 12, 13};
-  for (int k = 0; k < 10; ++k) EXPECT_EQ(FunctionKeyPosition(kF3 + k, {}, all).value_or(-1), positions[k]) << k;
+  for (int k = 0; k < 10; ++k)
+    EXPECT_EQ(FunctionKeyPosition(kF3 + k, {}, all).value_or(-1), positions[k]) << k;
   EXPECT_FALSE(FunctionKeyPosition(kF3 - 1, {}, all));  // F2 is the window's
   EXPECT_FALSE(FunctionKeyPosition(kF3 + 10, {}, all));
 

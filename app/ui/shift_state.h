@@ -9,7 +9,9 @@ struct ShiftState {
   bool leftButton = false, rightButton = false, middleButton = false;
   bool capsLock = false;  // toggled on
 
-  bool Empty() const { return !shift && !ctrl && !alt && !leftButton && !rightButton && !middleButton && !capsLock; }
+  bool Empty() const {
+    return !shift && !ctrl && !alt && !leftButton && !rightButton && !middleButton && !capsLock;
+  }
 };
 
 }  // namespace vantor

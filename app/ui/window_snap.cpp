@@ -6,7 +6,9 @@ namespace vantor {
 
 namespace {
 
-bool InReach(int edge, int at, int sizeSnap) { return std::llabs(static_cast<long long>(edge) - at) <= sizeSnap; }
+bool InReach(int edge, int at, int sizeSnap) {
+  return std::llabs(static_cast<long long>(edge) - at) <= sizeSnap;
+}
 
 void SnapAxis(int low, int high, int sizeSnap, int& at) {
   if (InReach(low, at, sizeSnap)) at = low;
