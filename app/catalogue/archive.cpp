@@ -2,27 +2,24 @@
 
 #include "catalogue/archive_codec.h"
 #include "engine/process_control.h"
-#include "i18n/message_boxes.h"
 
 namespace vantor {
 
 bool LoadCatalogue(Catalogue& catalogue, EntryRows& rows, ArchiveFile& file, ProcessControl& processes,
-                   MessageBoxes& boxes, const KeyTextStyle& style) {
+                   const KeyTextStyle& style) {
   std::string bytes;
-  const bool decoded = file.Read(bytes) && DecodeArchive(bytes, catalogue.entries, style);
-  catalogue.Touch();
-  if (!decoded) {
-    boxes.FatalMessage(FatalText::DataDamaged);
-    return false;
-  }
+  TProgArray loaded;
+  if (!file.Read(bytes) || !DecodeArchive(bytes, loaded, style)) return false;
 
   std::vector<std::string> fileNames;
-  fileNames.reserve(catalogue.entries.size());
-  for (const TProg& entry : catalogue.entries) fileNames.push_back(entry.FileName);
+  fileNames.reserve(loaded.size());
+  for (const TProg& entry : loaded) fileNames.push_back(entry.FileName);
   const std::vector<bool> running = processes.RunningAll(fileNames);
-  for (std::size_t i = 0; i < catalogue.entries.size() && i < running.size(); ++i)
-    catalogue.entries[i].Running = running[i];
+  for (std::size_t i = 0; i < loaded.size() && i < running.size(); ++i) loaded[i].Running = running[i];
 
+  catalogue.entries = std::move(loaded);
+  catalogue.Touch();
+  while (rows.Count() > 1) rows.Erase(rows.Count() - 1);
   for (const TProg& entry : catalogue.entries) rows.Insert(rows.Count(), entry.Name);
   return true;
 }

@@ -8,7 +8,6 @@
 
 namespace vantor {
 
-class MessageBoxes;
 class ProcessControl;
 
 constexpr const char* kArchiveFileName = "QX .qxs";
@@ -22,12 +21,14 @@ class ArchiveFile {
   virtual bool Write(const std::string& bytes) = 0;
 };
 
-// Appends the archive's entries to an empty catalogue and a row with each
-// entry's Name to the list. Whether each program runs comes from one process
-// snapshot for the whole file. A missing or damaged archive ends in the fatal
-// message; false is returned only where that message returns (tests).
+// Reads the archive into a new catalogue and, only when the whole file reads
+// well, puts its entries in place of the catalogue's and one row with each
+// entry's Name after row 0 of the list. Whether each program runs comes from
+// one process snapshot for the whole file. A missing or damaged archive
+// changes nothing and gives false: start-up turns that into the fatal stop,
+// the load command into an error box.
 bool LoadCatalogue(Catalogue& catalogue, EntryRows& rows, ArchiveFile& file, ProcessControl& processes,
-                   MessageBoxes& boxes, const KeyTextStyle& style);
+                   const KeyTextStyle& style);
 
 // Writes the whole catalogue. On failure the old archive stays as it was and
 // false comes back, so the caller keeps ListChanged set.

@@ -62,14 +62,12 @@ class ArchiveTest : public ::testing::Test {
     file.bytes = bytes;
     catalogue = Catalogue();
     rows = MemoryRows();
-    return LoadCatalogue(catalogue, rows, file, processes, boxes, Style());
+    return LoadCatalogue(catalogue, rows, file, processes, Style());
   }
 
   MemoryFile file;
   testing::FakeProcesses system;
   SnapshotProcessControl processes{system};
-  testing::EventLog log;
-  testing::FakeBoxes boxes{log};
   Catalogue catalogue;
   MemoryRows rows;
 };
@@ -108,7 +106,6 @@ TEST_F(ArchiveTest, LoadsEntriesWithDerivedFieldsRowsAndOneSnapshot) {
   EXPECT_EQ(plain.Running, 0);
   EXPECT_EQ(system.snapshots, 1);
   EXPECT_EQ(rows.rows, (std::vector<std::string>{"<new entry>", "Editor", "Second"}));
-  EXPECT_TRUE(boxes.fatal.empty());
 }
 
 TEST_F(ArchiveTest, LineEndsAllReadTheSame) {
@@ -131,7 +128,6 @@ TEST_F(ArchiveTest, AcceptedOddities) {
   endsInNumbers.resize(endsInNumbers.find("\r\n1\r\n0\r\n5"));  // stops after the name lines
   const std::string cases[] = {otherHeader, Archive({bareFile}), endsInNumbers, Archive({Block()}, "+1")};
   for (const std::string& text : cases) EXPECT_TRUE(Load(text)) << text;
-  EXPECT_TRUE(boxes.fatal.empty());
 }
 
 TEST_F(ArchiveTest, EndingInsideTheNumbersReadsZeros) {
@@ -145,7 +141,9 @@ TEST_F(ArchiveTest, EndingInsideTheNumbersReadsZeros) {
   EXPECT_EQ(entry.Window, 0);
 }
 
-TEST_F(ArchiveTest, DamageEndsInTheFatalMessage) {
+// Damage is reported to the caller, and the catalogue and list in place stay
+// exactly as they were: nothing of a partly read file gets in.
+TEST_F(ArchiveTest, DamageIsReportedAndChangesNothing) {
   auto emptyName = Block("");
   auto emptyFile = Block();
   emptyFile[3] = "";
@@ -165,13 +163,34 @@ TEST_F(ArchiveTest, DamageEndsInTheFatalMessage) {
       {"ends in the names", Archive({Block()}, "2")},
       {"huge count", Archive({}, "99999999999999999999999")},
   };
+  ASSERT_TRUE(Load(Archive({Block("Kept"), Block("Also kept")})));
+  rows.rows[1] = "1. Kept";  // decorated by the caller
+  rows.selected = 2;
+  const MemoryRows rowsBefore = rows;
+  const std::uint64_t generation = catalogue.Generation();
   for (const auto& [what, text] : cases) {
-    boxes.fatal.clear();
-    EXPECT_FALSE(Load(text)) << what;
-    EXPECT_EQ(boxes.fatal, std::vector<FatalText>{FatalText::DataDamaged}) << what;
+    file.bytes = text;
+    EXPECT_FALSE(LoadCatalogue(catalogue, rows, file, processes, Style())) << what;
+    ASSERT_EQ(catalogue.Count(), 2) << what;
+    EXPECT_EQ(catalogue.entries[1].Name, "Also kept") << what;
+    EXPECT_EQ(rows.rows, rowsBefore.rows) << what;
+    EXPECT_EQ(rows.selected, 2) << what;
   }
   file.exists = false;
-  EXPECT_FALSE(Load(kEmptyArchive));
+  EXPECT_FALSE(LoadCatalogue(catalogue, rows, file, processes, Style()));
+  EXPECT_EQ(catalogue.Count(), 2);
+  EXPECT_EQ(catalogue.Generation(), generation);
+}
+
+// A good read replaces what was there, rows after row 0 included.
+TEST_F(ArchiveTest, GoodReadReplacesTheCatalogueAndItsRows) {
+  ASSERT_TRUE(Load(Archive({Block("Old 1"), Block("Old 2"), Block("Old 3")})));
+  rows.rows[0] = "<row 0>";
+  file.bytes = Archive({Block("New")});
+  ASSERT_TRUE(LoadCatalogue(catalogue, rows, file, processes, Style()));
+  ASSERT_EQ(catalogue.Count(), 1);
+  EXPECT_EQ(catalogue.entries[0].Name, "New");
+  EXPECT_EQ(rows.rows, (std::vector<std::string>{"<row 0>", "New"}));
 }
 
 TEST_F(ArchiveTest, CountIsCheckedBeforeAnyBlock) {

@@ -38,20 +38,22 @@ bool FitsOnOneLine(const std::string& text) { return text.find_first_of(std::str
 
 }  // namespace
 
-bool ValidEntryValues(const EntryValues& values) {
-  if (values.name.empty()) return false;
-  if (!FitsOnOneLine(values.name) || !FitsOnOneLine(values.programPath) || !FitsOnOneLine(values.soundFN))
-    return false;
-  std::string path, fileName;
-  SplitProgramPath(values.programPath, path, fileName);
-  if (fileName.empty()) return false;
-  for (int a = 0; a < kModifierSlots; ++a) {
-    if (values.modifiers[a] >= kModifierChoiceCount) return false;
-    for (int b = a + 1; b < kModifierSlots; ++b)
-      if (values.modifiers[a] != 0 && values.modifiers[a] == values.modifiers[b]) return false;
+EntryFaultAt FirstEntryFault(const EntryValues& values) {
+  if (values.name.empty() || !FitsOnOneLine(values.name)) return {EntryFault::Name};
+  if (!FitsOnOneLine(values.programPath) || FileNameStart(values.programPath) == values.programPath.size())
+    return {EntryFault::ProgramPath};
+  for (int slot = 0; slot < kModifierSlots; ++slot) {
+    const std::uint8_t choice = values.modifiers[slot];
+    if (choice >= kModifierChoiceCount) return {EntryFault::Modifier, slot};
+    for (int earlier = 0; earlier < slot && choice != 0; ++earlier)
+      if (values.modifiers[earlier] == choice) return {EntryFault::Modifier, slot};
   }
-  return values.window <= 2 && values.priority <= 5;
+  if (!FitsOnOneLine(values.soundFN)) return {EntryFault::SoundFile};
+  if (values.window > 2 || values.priority > 5) return {EntryFault::WindowOrPriority};
+  return {};
 }
+
+bool ValidEntryValues(const EntryValues& values) { return FirstEntryFault(values).fault == EntryFault::None; }
 
 bool Catalogue::InsertEntry(int index, const EntryValues& values, ProcessControl& processes,
                             const KeyTextStyle& style) {

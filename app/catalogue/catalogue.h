@@ -35,6 +35,16 @@ struct EntryValues {
 // breaks. Anything else could not be read back from the archive.
 bool ValidEntryValues(const EntryValues& values);
 
+// Which value keeps an entry from being stored, so that the editor can name
+// the field. Modifiers are walked slot by slot: the fault is the first slot
+// holding a choice that an earlier slot holds too, or one outside 0..8.
+enum class EntryFault { None, Name, ProgramPath, Modifier, SoundFile, WindowOrPriority };
+struct EntryFaultAt {
+  EntryFault fault = EntryFault::None;
+  int modifierSlot = -1;
+};
+EntryFaultAt FirstEntryFault(const EntryValues& values);
+
 using EntryCheck = std::function<bool(const EntryValues&)>;
 
 class Catalogue {

@@ -8,16 +8,31 @@
 
 namespace vantor::win {
 
-int WinMessageBoxes::GuardedMessageBox(const std::string& text, BoxKind kind) {
+template <typename Show>
+int WinMessageBoxes::Guarded(Show show) {
   if (!modalFree_) {
     FlashWindow(owner_, TRUE);
     return kNoBox;
   }
   modalFree_ = false;
   SetForegroundWindow(owner_);
-  const int answer = MessageBoxA(owner_, text.c_str(), kBoxTitle, BoxStyle(kind));
+  const int answer = show();
   SetModalFree(true);
   return answer;
+}
+
+int WinMessageBoxes::GuardedMessageBox(const std::string& text, BoxKind kind) {
+  return Guarded([&] { return MessageBoxA(owner_, text.c_str(), kBoxTitle, BoxStyle(kind)); });
+}
+
+int WinMessageBoxes::GuardedFixedTextBox(FatalText text, BoxKind kind) {
+  return GuardedUtf8Box(FatalTextUtf8(text), kind);
+}
+
+int WinMessageBoxes::GuardedUtf8Box(const char* utf8Text, BoxKind kind) {
+  return Guarded([&] {
+    return MessageBoxW(owner_, WideFromUtf8(utf8Text).c_str(), WideFromUtf8(kBoxTitle).c_str(), BoxStyle(kind));
+  });
 }
 
 void WinMessageBoxes::FatalMessage(FatalText text) {

@@ -32,10 +32,18 @@ class WinMessageBoxes : public MessageBoxes {
   }
 
   int GuardedMessageBox(const std::string& text, BoxKind kind) override;
+  // One of the built-in texts in a guarded box, through the wide function like
+  // the fatal stop, but the program goes on (a damaged archive at the load command).
+  int GuardedFixedTextBox(FatalText text, BoxKind kind);
+  // A text of the program's own, in UTF-8, the same way (the about box).
+  int GuardedUtf8Box(const char* utf8Text, BoxKind kind);
   // Ends the process with exit code 1 once the box is closed; writes nothing.
   [[noreturn]] void FatalMessage(FatalText text) override;
 
  private:
+  template <typename Show>
+  int Guarded(Show show);
+
   HWND owner_;
   FatalHooks hooks_;
   bool modalFree_ = false;

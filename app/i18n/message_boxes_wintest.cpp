@@ -33,6 +33,8 @@ struct WhileOpen {
   bool modalFreeWhileOpen = true;
   bool hasYes = false, hasNo = false, hasOk = false;
   std::string text;
+  std::wstring wideText;
+  bool fixedText = false;
 };
 WhileOpen* g_whileOpen = nullptr;
 
@@ -50,13 +52,17 @@ void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   w.seen = true;
   w.modalFreeWhileOpen = w.boxes->ModalFree();
-  w.secondRequest = w.boxes->GuardedMessageBox("second", BoxKind::Notice);
+  w.secondRequest = w.fixedText ? w.boxes->GuardedFixedTextBox(FatalText::DataDamaged, BoxKind::Error)
+                                : w.boxes->GuardedMessageBox("second", BoxKind::Notice);
   w.hasYes = GetDlgItem(box, IDYES) != nullptr;
   w.hasNo = GetDlgItem(box, IDNO) != nullptr;
   w.hasOk = GetDlgItem(box, IDOK) != nullptr;
   char text[256] = {};
   GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // the box's message text
   w.text = text;
+  wchar_t wideText[256] = {};
+  GetDlgItemTextW(box, 0xFFFF, wideText, 256);
+  w.wideText = wideText;
   PostMessageA(box, WM_COMMAND, MAKEWPARAM(w.answer, BN_CLICKED), 0);
 }
 
@@ -103,6 +109,33 @@ TEST(GuardedMessageBox, EachKindShowsItsButtonsAndRefusesASecondBox) {
     EXPECT_EQ(w.hasOk, !c.yesNo);
     EXPECT_TRUE(boxes.ModalFree());  // free again once the box closed
   }
+}
+
+// The damaged-archive text at the load command: the wide box of the fatal
+// stop, guarded like any other box, and the program goes on.
+TEST(GuardedFixedTextBox, ShowsTheBuiltInTextAndReturns) {
+  OwnerWindow owner;
+  WinMessageBoxes boxes(owner.get());
+  EXPECT_EQ(boxes.GuardedFixedTextBox(FatalText::DataDamaged, BoxKind::Error), kNoBox);  // not yet free
+
+  boxes.SetModalFree(true);
+  WhileOpen w;
+  w.boxes = &boxes;
+  w.owner = owner.get();
+  w.fixedText = true;
+  g_whileOpen = &w;
+  SetTimer(nullptr, 0, 50, OnTimer);
+  const int result = boxes.GuardedFixedTextBox(FatalText::DataDamaged, BoxKind::Error);
+  g_whileOpen = nullptr;
+
+  ASSERT_TRUE(w.seen);
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(w.wideText, L"Данные программы повреждены или отсутствуют!");
+  EXPECT_TRUE(w.hasOk);
+  EXPECT_FALSE(w.hasYes);
+  EXPECT_FALSE(w.modalFreeWhileOpen);
+  EXPECT_EQ(w.secondRequest, kNoBox);
+  EXPECT_TRUE(boxes.ModalFree());
 }
 
 // The fatal probe (a child process) must show the wide fatal text, run the

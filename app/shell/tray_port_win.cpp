@@ -6,7 +6,6 @@
 
 #include "i18n/fixed_texts.h"
 #include "prefs/number_box.h"
-#include "win/wide_text.h"
 
 namespace vantor {
 
@@ -59,17 +58,7 @@ void MainWindow::ShowBalloon(const std::string& text, const std::string& title) 
   tray_->ShowBalloon(text, title, NIIF_USER, 10);
 }
 
-void MainWindow::ShowAboutBox() {
-  if (!boxes_.ModalFree()) {
-    FlashWindow(Handle(), TRUE);
-    return;
-  }
-  boxes_.SetModalFree(false);
-  SetForegroundWindow(Handle());
-  MessageBoxW(Handle(), win::WideFromUtf8(AboutTextUtf8()).c_str(), win::WideFromUtf8(kBoxTitle).c_str(),
-              MB_OK | MB_ICONINFORMATION);
-  boxes_.SetModalFree(true);
-}
+void MainWindow::ShowAboutBox() { boxes_.GuardedUtf8Box(AboutTextUtf8(), BoxKind::Notice); }
 
 void MainWindow::ShowTrayMenu() {
   SetForegroundWindow(Handle());

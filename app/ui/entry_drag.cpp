@@ -1,0 +1,69 @@
+#include "ui/entry_drag.h"
+
+#include <algorithm>
+
+#include "catalogue/row_parts.h"
+#include "i18n/composed_messages.h"
+
+namespace vantor {
+
+bool EntryDrag::ValidTarget(int rowCount) const {
+  return source_ >= 1 && target_ > 0 && target_ < rowCount && target_ != source_;
+}
+
+DragCursor EntryDrag::MouseMove(int selectedRow, std::uint32_t rowAtMouse, int rowCount) {
+  if (source_ == -1) {
+    source_ = selectedRow;
+    return DragCursor::Unchanged;
+  }
+  if (source_ < 1) return DragCursor::Unchanged;  // armed on the new-entry row: never tracks
+  target_ = rowAtMouse;
+  return ValidTarget(rowCount) ? DragCursor::DropAllowed : DragCursor::DropRefused;
+}
+
+std::optional<DragDrop> EntryDrag::ButtonUp(int rowCount) {
+  std::optional<DragDrop> drop;
+  if (ValidTarget(rowCount)) drop = DragDrop{source_, static_cast<int>(target_)};
+  source_ = -1;
+  target_ = -1;
+  return drop;
+}
+
+bool DropEntry(DropContext& c, const DragDrop& drop, bool copy) {
+  if (drop.source < 1 || drop.source > c.catalogue.Count() || drop.target < 1 ||
+      drop.target > c.catalogue.Count())
+    return false;
+  if (copy && c.catalogue.Full()) return false;
+  if (c.settings.Flag(SettingId::MsgDragDrop)) {
+    const std::string& name = c.catalogue.entries[drop.source - 1].Name;
+    const int answer = c.boxes.GuardedMessageBox(DragMoveQuestion(c.texts, name, drop.source, drop.target),
+                                                 BoxKind::Question);
+    c.workingSet.Trim();
+    if (answer != kAnswerYes) return false;
+  }
+  MoveEntry(c.catalogue, c.rows, c.display, drop.source, drop.target, copy);
+  return true;
+}
+
+void MoveEntry(Catalogue& catalogue, EntryRows& rows, const ListDisplay& display, int source, int target,
+               bool copy) {
+  TProgArray& entries = catalogue.entries;
+  const TProg moved = entries[source - 1];
+  const int firstChanged = std::min(source, target);
+  rows.LockUpdates(true);
+  if (display.AutoNumb) Numbering(rows, display, false, firstChanged);
+  const std::string text = rows.Text(source);
+  if (!copy) {
+    entries.erase(entries.begin() + (source - 1));
+    rows.Erase(source);
+  }
+  entries.insert(entries.begin() + (target - 1), moved);
+  rows.Insert(target, text);
+  rows.Select(target);
+  if (display.AutoNumb) Numbering(rows, display, true, firstChanged);
+  rows.LockUpdates(false);
+  catalogue.Touch();
+  catalogue.ListChanged = true;
+}
+
+}  // namespace vantor
