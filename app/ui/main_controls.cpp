@@ -38,6 +38,7 @@ bool MainControls::Create(HWND window, HFONT font) {
   EditBox::Options keyBoxOptions;
   keyBoxOptions.readOnly = true;
   keyBoxOptions.tabStop = false;
+  keyBoxOptions.wantAllKeys = true;
   check(keyBox.Create(editor, {59, 197, 70, 17}, id++, font, keyBoxOptions));
   check(windowLabel.Create(editor, "", {8, 217, 169, 15}, id++, font, true));
   check(windowBox.Create(editor, {32, 232, 121, 0}, id++, font));

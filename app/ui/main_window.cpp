@@ -69,52 +69,14 @@ bool MainWindow::Create() {
   statusWorker_ = std::make_unique<StatusWorker>(statusProcesses_, [window = Handle()] {
     PostMessageA(window, kStatusResultMessage, 0, 0);
   });
-  WireControls();
+  chooser_.SetOwner(Handle());
+  editor_ = std::make_unique<EntryEditor>(EditorContext{editorFields_, catalogue_, *rows_, display_, settingsView_,
+                                                        boxes_, texts_, template_, processes_, launcher_, sound_,
+                                                        chooser_, workingSet_});
+  WireEditor();
+  WireList();
   WirePreferences();
   return true;
-}
-
-void MainWindow::WireControls() {
-  MainControls& c = controls_;
-  c.entryList.onSelectionChange = [this] { ShowEntryInEditor(); };
-  c.keyBox.onMessage = [this](UINT message, WPARAM, LPARAM) {
-    if (message == WM_GETDLGCODE) return false;
-    if (message == WM_CONTEXTMENU) {  // KeyBoxMenu: its one item is invisible, so nothing shows
-      POINT at{};
-      GetCursorPos(&at);
-      keyBoxMenu_.Track(Handle(), at);
-      return true;
-    }
-    return false;
-  };
-  c.soundCheck.onClick = [this] {
-    const bool on = controls_.soundCheck.Checked() && controls_.soundCheck.Enabled();
-    for (win::Control* control : std::initializer_list<win::Control*>{&controls_.soundBox,
-                                                                      &controls_.browseSoundButton,
-                                                                      &controls_.playSoundButton})
-      control->Enable(on);
-  };
-}
-
-void MainWindow::ShowEntryInEditor() {
-  // The editor's flows arrive with the entry editor; until then the buttons
-  // follow the selection: Delete and Save need an entry, Add needs a free place.
-  const int row = controls_.entryList.Selected();
-  const bool entry = row >= 1 && row <= catalogue_.Count();
-  if (entry) {
-    const TProg& e = catalogue_.entries[static_cast<std::size_t>(row - 1)];
-    controls_.nameBox.SetText(e.Name);
-    controls_.pathBox.SetText(e.Path + e.FileName);
-    controls_.windowBox.Select(e.Window);
-    controls_.entryPriorityBox.Select(e.Priority);
-  } else {
-    // The new-entry row shows the template, or the reset values.
-    const bool useTemplate = OptionOn(SettingId::ManParAdd);
-    controls_.nameBox.SetText(useTemplate ? template_.Name : "");
-    controls_.pathBox.SetText(useTemplate ? template_.Path + template_.FileName : "");
-    controls_.windowBox.Select(useTemplate ? template_.Window : 1);
-    controls_.entryPriorityBox.Select(useTemplate ? template_.Priority : 2);
-  }
 }
 
 void MainWindow::PreviewKey(const MSG& message) {
@@ -126,7 +88,7 @@ void MainWindow::PreviewKey(const MSG& message) {
 
 void MainWindow::RunShortcut(int key) {
   auto down = [](int vk) { return (GetKeyState(vk) & 0x8000) != 0; };
-  ModifierState held;
+  ShiftState held;
   held.shift = down(VK_SHIFT);
   held.ctrl = down(VK_CONTROL);
   held.alt = down(VK_MENU);
@@ -206,6 +168,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         shell_.OnMinimize();
         return 0;
       }
+      break;
+    case WM_WINDOWPOSCHANGING:
+      if (snap_) SnapWindow(*reinterpret_cast<WINDOWPOS*>(lParam));
       break;
     case WM_INITMENUPOPUP:
       if (HIWORD(lParam)) EnableMenuItem(GetSystemMenu(Handle(), FALSE), SC_SIZE, MF_BYCOMMAND | MF_GRAYED);

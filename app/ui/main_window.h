@@ -8,12 +8,15 @@
 //   app/shell/startup_win.cpp       start-up sequence and splash window
 //   app/shell/shutdown_win.cpp      close question, saving, end of session
 //   app/prefs/preferences_win.cpp   preference handlers and the settings load's targets
+//   editor_wiring_win.cpp   the entry editor and key capture
+//   list_wiring_win.cpp     the list's menu, function keys, dragging, list commands
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/list_commands.h"
 #include "catalogue/list_display.h"
 #include "catalogue/settings/settings_exchange.h"
 #include "catalogue/settings/settings_file.h"
@@ -28,8 +31,13 @@
 #include "i18n/language_pack.h"
 #include "i18n/message_boxes_win.h"
 #include "shell/shell_commands.h"
+#include "ui/editor_fields_win.h"
+#include "ui/entry_drag.h"
+#include "ui/entry_editor.h"
+#include "ui/list_events.h"
 #include "ui/list_box_rows.h"
 #include "ui/main_controls.h"
+#include "win/async_keys.h"
 #include "win/popup_menu.h"
 #include "win/tray_icon.h"
 #include "win/window.h"
@@ -39,7 +47,8 @@ namespace vantor {
 class MainWindow : public win::Window,
                    private ShellPort,
                    private LanguagePackTargets,
-                   private SettingsLoadTargets {
+                   private SettingsLoadTargets,
+                   private ListCommandHost {
  public:
   static constexpr int kClientWidth = 649;
   static constexpr int kClientHeight = 553;
@@ -61,7 +70,6 @@ class MainWindow : public win::Window,
 
  private:
   // main_window.cpp
-  void WireControls();
   void OnKeyEvent(LPARAM lParam);
   void OnStatusTick();
   void OnStatusResult();
@@ -69,7 +77,23 @@ class MainWindow : public win::Window,
   void OnCommand(WPARAM wParam, LPARAM lParam);
   bool OptionOn(SettingId id) const { return settings_.Flag(id); }
   void TrimWorkingSet() { workingSet_.Trim(); }
-  void ShowEntryInEditor();
+
+  // editor_wiring_win.cpp
+  void WireEditor();
+
+  // list_wiring_win.cpp
+  void WireList();
+  bool OnListMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  ListMenuVisibility ListMenuVisibleNow() const;
+  void RunListMenuPosition(int position);
+  void RunListCommandNow(int command);
+  void ShowFileProperties();
+  void OnDragMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void CatalogueReplaced() override;
+  void ShowDataDamagedError() override;
+  int ReportLineLimit() const override;
+  int ReportCharsPerLine() const override;
+  void SnapWindow(WINDOWPOS& position);
 
   // app/shell/tray_port_win.cpp
   bool WindowVisible() const override;
@@ -162,6 +186,16 @@ class MainWindow : public win::Window,
   ProgramLauncher launcher_{starter_, boxes_, texts_, notices_, workingSet_};
   ShellCommands shell_{*this, boxes_, texts_, settings_, processes_, catalogue_.entries, workingSet_};
   std::unique_ptr<StatusWorker> statusWorker_;
+
+  WindowEditorFields editorFields_{controls_};
+  DialogFileChooser chooser_{boxes_};
+  SettingsValuesView settingsView_{settings_};
+  std::unique_ptr<EntryEditor> editor_;
+  win::AsyncKeys asyncKeys_;
+  EntryDrag drag_;
+  HCURSOR dropAllowedCursor_ = nullptr;
+  HCURSOR dropRefusedCursor_ = nullptr;
+  HCURSOR dragCursor_ = nullptr;  // while a drag shows one
 
   UINT statusInterval_ = 1000;
   bool statusTimerOn_ = false;

@@ -8,7 +8,7 @@ constexpr int kEnter = 0x0D, kEsc = 0x1B, kF1 = 0x70, kF2 = 0x71;
 
 enum class Set { None, ShiftOnly, CtrlOnly, Other };
 
-Set Classify(const ModifierState& m) {
+Set Classify(const ShiftState& m) {
   if (m.alt || m.leftButton || m.rightButton || m.middleButton || m.capsLock) return Set::Other;
   if (m.shift && m.ctrl) return Set::Other;
   if (m.shift) return Set::ShiftOnly;
@@ -18,7 +18,7 @@ Set Classify(const ModifierState& m) {
 
 }  // namespace
 
-WindowShortcut ShortcutFor(const ModifierState& modifiers, int key) {
+WindowShortcut ShortcutFor(const ShiftState& modifiers, int key) {
   switch (Classify(modifiers)) {
     case Set::None:
       if (key == kEsc) return WindowShortcut::Exit;

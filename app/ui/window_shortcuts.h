@@ -2,18 +2,14 @@
 // whole: one extra key or mouse button held, or Caps Lock on, and nothing acts.
 #pragma once
 
-namespace vantor {
+#include "ui/shift_state.h"
 
-struct ModifierState {
-  bool shift = false, ctrl = false, alt = false;
-  bool leftButton = false, rightButton = false, middleButton = false;
-  bool capsLock = false;  // toggled on
-};
+namespace vantor {
 
 enum class WindowShortcut { None, Exit, Help, About, Statistics, StartStop, Add, Save, Delete };
 
 // `key` is a virtual-key code (Esc 0x1B, Enter 0x0D, F1 0x70, letters their capitals).
-WindowShortcut ShortcutFor(const ModifierState& modifiers, int key);
+WindowShortcut ShortcutFor(const ShiftState& modifiers, int key);
 
 // The tray command each shortcut runs, or -1 for the editor's flows and None.
 int TrayCommandOf(WindowShortcut shortcut);

@@ -5,8 +5,8 @@
 namespace vantor {
 namespace {
 
-ModifierState Held(const char* keys) {
-  ModifierState m;
+ShiftState Held(const char* keys) {
+  ShiftState m;
   for (const char* k = keys; *k; ++k) {
     switch (*k) {
       case 's': m.shift = true; break;

@@ -114,6 +114,7 @@ bool EditBox::Create(HWND parent, Placement at, int id, HFONT font, Options opti
   if (options.digitsOnly) style |= ES_NUMBER;
   if (options.tabStop) style |= WS_TABSTOP;
   swallowEnterAndEsc_ = options.swallowEnterAndEsc;
+  wantAllKeys_ = options.wantAllKeys;
   if (!Control::Create(parent, "EDIT", "", style, 0, at, id, font)) return false;
   // Narrow boxes (three digits in 25 pixels) need every pixel for the text.
   SendMessageA(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
@@ -137,6 +138,10 @@ bool EditBox::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     return true;  // no beep
   }
   if ((message == WM_KEYUP || message == WM_SYSKEYUP) && onKeyUp) onKeyUp(static_cast<int>(wParam));
+  if (message == WM_GETDLGCODE && wantAllKeys_) {
+    result = DLGC_WANTALLKEYS;
+    return true;
+  }
   return Control::OnOwnMessage(message, wParam, lParam, result);
 }
 

@@ -78,6 +78,7 @@ class EditBox : public Control {
     bool tabStop = true;
     int maxLength = 0;  // 0: the platform's limit
     bool swallowEnterAndEsc = true;
+    bool wantAllKeys = false;  // Tab and Enter reach the box instead of the dialog manager
   };
   bool Create(HWND parent, Placement at, int id, HFONT font, Options options);
   void SetMaxLength(int length) { SendMessageA(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(length), 0); }
@@ -94,6 +95,7 @@ class EditBox : public Control {
 
  private:
   bool swallowEnterAndEsc_ = true;
+  bool wantAllKeys_ = false;
 };
 
 // Check box, radio button and push button share the button control.

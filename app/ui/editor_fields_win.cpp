@@ -1,0 +1,69 @@
+#include "ui/editor_fields_win.h"
+
+namespace vantor {
+
+win::EditBox& WindowEditorFields::Box(EditorText box) const {
+  switch (box) {
+    case EditorText::NameBox: return c_.nameBox;
+    case EditorText::PathBox: return c_.pathBox;
+    case EditorText::KeyBox: return c_.keyBox;
+    case EditorText::SoundBox: return c_.soundBox;
+    case EditorText::UserPosBox: return c_.userPosBox;
+  }
+  return c_.nameBox;
+}
+
+win::DropDownList& WindowEditorFields::List(EditorList list) const {
+  switch (list) {
+    case EditorList::WindowBox: return c_.windowBox;
+    case EditorList::PriorityBox: return c_.entryPriorityBox;
+    default: return c_.modifierBoxes[static_cast<std::size_t>(list)];
+  }
+}
+
+win::CheckBox& WindowEditorFields::Check(EditorCheck box) const {
+  if (box == EditorCheck::SoundCheck) return c_.soundCheck;
+  return c_.entryOptions[static_cast<std::size_t>(box) - 1];
+}
+
+win::Control& WindowEditorFields::ControlFor(EditorControl control) const {
+  switch (control) {
+    case EditorControl::NameBox: return c_.nameBox;
+    case EditorControl::PathBox: return c_.pathBox;
+    case EditorControl::KeyBox: return c_.keyBox;
+    case EditorControl::SoundBox: return c_.soundBox;
+    case EditorControl::UserPosBox: return c_.userPosBox;
+    case EditorControl::ModifierBox1:
+    case EditorControl::ModifierBox2:
+    case EditorControl::ModifierBox3:
+    case EditorControl::ModifierBox4:
+      return c_.modifierBoxes[static_cast<std::size_t>(control) - static_cast<std::size_t>(EditorControl::ModifierBox1)];
+    case EditorControl::EntryList: return c_.entryList;
+    case EditorControl::AddButton: return c_.addButton;
+    case EditorControl::SaveButton: return c_.saveButton;
+    case EditorControl::DeleteButton: return c_.deleteButton;
+    case EditorControl::BrowseSoundButton: return c_.browseSoundButton;
+    case EditorControl::PlaySoundButton: return c_.playSoundButton;
+  }
+  return c_.nameBox;
+}
+
+std::string WindowEditorFields::Text(EditorText box) const { return Box(box).Text(); }
+void WindowEditorFields::SetText(EditorText box, const std::string& text) { Box(box).SetText(text); }
+void WindowEditorFields::SelectAll(EditorText box) { Box(box).SelectAll(); }
+void WindowEditorFields::CaretToEnd(EditorText box) { Box(box).CaretToEnd(); }
+int WindowEditorFields::Index(EditorList list) const { return List(list).Selected(); }
+void WindowEditorFields::SetIndex(EditorList list, int index) { List(list).Select(index); }
+bool WindowEditorFields::Checked(EditorCheck box) const { return Check(box).Checked(); }
+void WindowEditorFields::SetChecked(EditorCheck box, bool checked) { Check(box).SetChecked(checked); }
+bool WindowEditorFields::Enabled(EditorControl control) const { return ControlFor(control).Enabled(); }
+void WindowEditorFields::SetEnabled(EditorControl control, bool enabled) { ControlFor(control).Enable(enabled); }
+void WindowEditorFields::Focus(EditorControl control) { ControlFor(control).Focus(); }
+
+AddPosition WindowEditorFields::AddOnPos() const {
+  for (int i = 0; i < 4; ++i)
+    if (c_.addPositions[static_cast<std::size_t>(i)].Checked()) return static_cast<AddPosition>(i);
+  return AddPosition::End;
+}
+
+}  // namespace vantor

@@ -1,0 +1,116 @@
+// The entry editor's controls wired to the editor's rules, and key capture.
+#include "ui/main_window.h"
+
+#include <shellapi.h>
+
+namespace vantor {
+
+namespace {
+
+MouseButton PressOf(int button) {
+  return button == VK_MBUTTON ? MouseButton::MiddlePress : MouseButton::RightPress;
+}
+
+// The files of a drop, in the order the shell gives them.
+std::vector<std::string> DroppedFiles(HDROP drop) {
+  std::vector<std::string> files;
+  const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    const UINT length = DragQueryFileA(drop, i, nullptr, 0);
+    std::string file(length + 1, '\0');
+    DragQueryFileA(drop, i, file.data(), length + 1);
+    file.resize(length);
+    files.push_back(file);
+  }
+  DragFinish(drop);
+  return files;
+}
+
+bool IsKeyRelease(UINT message) { return message == WM_KEYUP || message == WM_SYSKEYUP; }
+
+}  // namespace
+
+void MainWindow::WireEditor() {
+  MainControls& c = controls_;
+  EntryEditor& editor = *editor_;
+
+  c.entryList.onSelectionChange = [&editor] { editor.LoadEditorFromSelection(); };
+  c.addButton.onClick = [&editor] { editor.AddEntryFromEditor(); };
+  c.saveButton.onClick = [&editor] { editor.SaveEditorToEntry(); };
+  c.deleteButton.onClick = [&editor] { editor.DeleteSelectedEntry(); };
+  c.browseProgramButton.onClick = [&editor] { editor.BrowseProgram(); };
+  c.testRunButton.onClick = [&editor] { editor.TestRun(); };
+  c.browseSoundButton.onClick = [&editor] { editor.BrowseSound(); };
+  c.playSoundButton.onClick = [&editor] { editor.SoundTest(); };
+  c.soundCheck.onClick = [&editor] { editor.SoundCheckClicked(); };
+  for (win::CheckBox& option : c.entryOptions) option.onClick = [&editor] { editor.UpdateSaveButton(); };
+  for (win::DropDownList* list : {&c.windowBox, &c.entryPriorityBox})
+    list->onSelectionChange = [&editor] { editor.UpdateSaveButton(); };
+
+  // Text boxes: every key release may change the entry; files can be dropped on them.
+  const std::pair<win::EditBox*, EditorText> textBoxes[] = {
+      {&c.nameBox, EditorText::NameBox}, {&c.pathBox, EditorText::PathBox}, {&c.soundBox, EditorText::SoundBox}};
+  for (const auto& [box, which] : textBoxes) {
+    box->onKeyUp = [&editor](int) { editor.UpdateSaveButton(); };
+    DragAcceptFiles(box->Handle(), TRUE);
+    box->onMessage = [&editor, which = which](UINT message, WPARAM wParam, LPARAM) {
+      if (message == WM_DROPFILES) {
+        editor.DropFiles(which, DroppedFiles(reinterpret_cast<HDROP>(wParam)));
+        return true;
+      }
+      if (message == WM_LBUTTONDBLCLK && which == EditorText::SoundBox) {
+        editor.PlayFixedSound();
+        return true;
+      }
+      return false;
+    };
+  }
+
+  // Mouse shortcuts on labels and boxes.
+  const std::pair<win::Control*, EditorSpot> spots[] = {
+      {&c.nameLabel, EditorSpot::NameLabel},     {&c.pathLabel, EditorSpot::PathLabel},
+      {&c.pathBox, EditorSpot::PathBox},         {&c.keysLabel, EditorSpot::KeysLabel},
+      {&c.keyBox, EditorSpot::KeyBox},           {&c.windowLabel, EditorSpot::WindowLabel},
+      {&c.entryPriorityLabel, EditorSpot::PriorityLabel}, {&c.soundCheck, EditorSpot::SoundCheck},
+      {&c.soundBox, EditorSpot::SoundBox},       {&c.modifierBoxes[0], EditorSpot::ModifierBox1},
+      {&c.modifierBoxes[1], EditorSpot::ModifierBox2}, {&c.modifierBoxes[2], EditorSpot::ModifierBox3},
+      {&c.modifierBoxes[3], EditorSpot::ModifierBox4},
+  };
+  for (const auto& [control, spot] : spots)
+    control->onMouseDown = [&editor, spot = spot](int button) {
+      if (button == VK_RBUTTON || button == VK_MBUTTON) editor.MouseShortcut(spot, PressOf(button));
+    };
+
+  // Key capture: a modifier is taken when its key is released in its box.
+  for (int slot = 0; slot < kModifierSlots; ++slot) {
+    win::DropDownList& box = c.modifierBoxes[static_cast<std::size_t>(slot)];
+    box.onSelectionChange = [&editor] { editor.UpdateSaveButton(); };
+    box.onMessage = [this, slot](UINT message, WPARAM wParam, LPARAM) {
+      if (IsKeyRelease(message)) editor_->ModifierKeyUp(slot, static_cast<int>(wParam), asyncKeys_);
+      // A lone Alt would otherwise open the window's system menu.
+      return message == WM_SYSKEYUP || message == WM_SYSKEYDOWN;
+    };
+  }
+  // KeyBox takes every key, Tab included, and shows no context menu.
+  c.keyBox.onMessage = [this](UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+      case WM_KEYUP:
+      case WM_SYSKEYUP:
+        editor_->KeyBoxKeyUp(static_cast<int>(wParam));
+        return true;
+      case WM_SYSKEYDOWN:
+      case WM_SYSCHAR:
+      case WM_CHAR:
+        return true;
+      case WM_CONTEXTMENU: {
+        POINT at{};
+        GetCursorPos(&at);
+        keyBoxMenu_.Track(Handle(), at);  // its one item is invisible: nothing shows
+        return true;
+      }
+      default: return false;
+    }
+  };
+}
+
+}  // namespace vantor
