@@ -174,6 +174,17 @@ TEST_F(ArchiveTest, DamageEndsInTheFatalMessage) {
   EXPECT_FALSE(Load(kEmptyArchive));
 }
 
+// A load replaces every entry, so a status pass begun before it must not apply.
+TEST_F(ArchiveTest, LoadBumpsTheGeneration) {
+  for (const std::string& text : {Archive({Block()}), kEmptyArchive, Archive({Block("")})}) {
+    file.bytes = text;
+    catalogue = Catalogue();
+    const std::uint64_t before = catalogue.Generation();
+    LoadCatalogue(catalogue, rows, file, processes, boxes, Style());
+    EXPECT_NE(catalogue.Generation(), before) << text;
+  }
+}
+
 TEST_F(ArchiveTest, CountIsCheckedBeforeAnyBlock) {
   std::vector<std::vector<std::string>> blocks(kMaxEntries, Block());
   ASSERT_TRUE(Load(Archive(blocks)));

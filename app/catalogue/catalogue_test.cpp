@@ -132,6 +132,45 @@ TEST_F(CatalogueTest, ReplaceRefusedChangesNothing) {
   EXPECT_FALSE(catalogue.ListChanged);
 }
 
+TEST_F(CatalogueTest, ReplaceRefusesWhatCouldNotBeReadBackWhateverTheCheckSays) {
+  Add(1);
+  catalogue.ListChanged = false;
+  const TProg before = catalogue.entries[0];
+  EntryValues folderOnly = Values("e0");
+  folderOnly.programPath = "C:\\Apps\\";
+  const auto acceptAll = [](const EntryValues&) { return true; };
+  EXPECT_FALSE(catalogue.ReplaceEntry(1, folderOnly, acceptAll, rows, display));
+  EXPECT_EQ(catalogue.entries[0].Path, before.Path);
+  EXPECT_EQ(catalogue.entries[0].FileName, before.FileName);
+  EXPECT_FALSE(catalogue.ListChanged);
+}
+
+// The generation tells work begun on an older catalogue (a status pass) that
+// its entries may no longer line up.
+TEST_F(CatalogueTest, ChangesThatMoveEntriesOrTheirProgramBumpTheGeneration) {
+  const auto bumps = [this](const char* what, const std::function<void()>& change, bool expected) {
+    const std::uint64_t before = catalogue.Generation();
+    change();
+    EXPECT_EQ(catalogue.Generation() != before, expected) << what;
+  };
+  bumps("insert", [this] { Add(3); }, true);
+  EntryValues options = Values("e0");  // the first entry's values
+  options.name = "renamed";
+  bumps("name only", [&] { ASSERT_TRUE(catalogue.ReplaceEntry(1, options, ValidEntryValues, rows, display)); },
+        false);
+  options.mainKey = 'Q';
+  options.NotCopy = true;
+  options.window = 2;
+  bumps("keys and options", [&] { ASSERT_TRUE(catalogue.ReplaceEntry(1, options, ValidEntryValues, rows, display)); },
+        false);
+  options.programPath = "D:\\other.exe";
+  bumps("program path", [&] { ASSERT_TRUE(catalogue.ReplaceEntry(1, options, ValidEntryValues, rows, display)); },
+        true);
+  bumps("refused replace", [&] { catalogue.ReplaceEntry(1, Values(""), ValidEntryValues, rows, display); }, false);
+  bumps("delete", [this] { catalogue.DeleteEntry(2, rows, display); }, true);
+  bumps("clear", [this] { catalogue.ClearCatalogue(); }, true);
+}
+
 TEST_F(CatalogueTest, DeleteMovesTheSelection) {
   struct Case {
     int entries;
