@@ -51,7 +51,8 @@ static BOOL OpenWritableBlock(void) {
   if (writable) return TRUE;
   writableMapping = OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, QX_HOOK_NAME);
   if (!writableMapping) return FALSE;
-  writable = (QxHookBlock*)MapViewOfFile(writableMapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(QxHookBlock));
+  writable =
+      (QxHookBlock*)MapViewOfFile(writableMapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(QxHookBlock));
   if (!writable) {
     CloseHandle(writableMapping);
     writableMapping = NULL;

@@ -154,19 +154,19 @@ TEST_F(CatalogueTest, ChangesThatMoveEntriesOrTheirProgramBumpTheGeneration) {
     EXPECT_EQ(catalogue.Generation() != before, expected) << what;
   };
   bumps("insert", [this] { Add(3); }, true);
-  EntryValues options = Values("e0");  // the first entry's values
-  options.name = "renamed";
-  bumps("name only", [&] { ASSERT_TRUE(catalogue.ReplaceEntry(1, options, ValidEntryValues, rows, display)); },
-        false);
-  options.mainKey = 'Q';
-  options.NotCopy = true;
-  options.window = 2;
-  bumps("keys and options", [&] { ASSERT_TRUE(catalogue.ReplaceEntry(1, options, ValidEntryValues, rows, display)); },
-        false);
-  options.programPath = "D:\\other.exe";
-  bumps("program path", [&] { ASSERT_TRUE(catalogue.ReplaceEntry(1, options, ValidEntryValues, rows, display)); },
-        true);
-  bumps("refused replace", [&] { catalogue.ReplaceEntry(1, Values(""), ValidEntryValues, rows, display); }, false);
+  EntryValues values = Values("e0");  // the first entry's values
+  const auto stored = [&] { return catalogue.ReplaceEntry(1, values, ValidEntryValues, rows, display); };
+  const auto replace = [&] { EXPECT_TRUE(stored()); };
+  values.name = "renamed";
+  bumps("name only", replace, false);
+  values.mainKey = 'Q';
+  values.NotCopy = true;
+  values.window = 2;
+  bumps("keys and options", replace, false);
+  values.programPath = "D:\\other.exe";
+  bumps("program path", replace, true);
+  values.name = "";
+  bumps("refused replace", [&] { EXPECT_FALSE(stored()); }, false);
   bumps("delete", [this] { catalogue.DeleteEntry(2, rows, display); }, true);
   bumps("clear", [this] { catalogue.ClearCatalogue(); }, true);
 }

@@ -91,8 +91,9 @@ TEST_F(PackOnDisk, ZeroLedKeyAndEmptyFileCountAsMissing) {
 // refused by its size, for the pack and for its help file alike.
 TEST_F(PackOnDisk, HugeFilesAreRefusedUnread) {
   const auto grow = [this](const std::string& name) {
-    const HANDLE file = CreateFileA((program_.path() + "Language\\" + name).c_str(), GENERIC_WRITE, 0, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::string path = program_.path() + "Language\\" + name;
+    const HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     LARGE_INTEGER size;
     size.QuadPart = 5LL << 30;

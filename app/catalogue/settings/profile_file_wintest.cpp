@@ -66,7 +66,8 @@ TEST(ProfileFile, PlatformIntegersMatchTheMemoryProfile) {
                           "4294967295", "-4294967295", "99999999999", "0xFFFFFFFF", "0x123456789"};
   TempFolder folder;
   std::string text = "[N]\r\n";
-  for (std::size_t i = 0; i < std::size(values); ++i) text += "K" + std::to_string(i) + "=" + values[i] + "\r\n";
+  for (std::size_t i = 0; i < std::size(values); ++i)
+    text += "K" + std::to_string(i) + "=" + values[i] + "\r\n";
   const std::string path = folder.path() + "numbers.ini";
   WriteFile(path, text);
   const ProfileFile file(path);
@@ -75,8 +76,8 @@ TEST(ProfileFile, PlatformIntegersMatchTheMemoryProfile) {
     const std::string key = "K" + std::to_string(i);
     EXPECT_EQ(memory.ReadInt("N", key, 42), file.ReadInt("N", key, 42)) << values[i];
   }
-  EXPECT_EQ(file.ReadInt("N", "K17", 42), 1);   // 4294967297
-  EXPECT_EQ(file.ReadInt("N", "K6", 42), 16);   // 0x10
+  EXPECT_EQ(file.ReadInt("N", "K17", 42), 1);  // 4294967297
+  EXPECT_EQ(file.ReadInt("N", "K6", 42), 16);  // 0x10
 }
 
 TEST(ProfileFile, SettingsSurviveARoundTripAndForeignKeysStay) {
