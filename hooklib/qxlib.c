@@ -6,34 +6,75 @@
 #include "engine/hook_abi.h"
 
 static HINSTANCE module;
-static HANDLE mapping;
-static QxHookBlock* block; /* null when the block could not be created or mapped */
 static UINT keyEventMessage;
+
+/* Every process reads the block through a read-only view: the program may run
+   at a higher integrity level than the process the hook sits in. Null when
+   the block does not exist or cannot be mapped. */
+static HANDLE mapping;
+static const QxHookBlock* block;
+
+/* The program's process alone writes the block; SetQXHook opens this view. */
+static HANDLE writableMapping;
+static QxHookBlock* writable;
+
+/* The hook this process installed. A handle in the block may be left over
+   from a program that crashed, so only this variable says whether ours is set. */
+static HHOOK installed;
 
 static LONG_PTR Widen(long value) { return (LONG_PTR)value; /* sign-extends */ }
 
+/* A fresh press: the key was up before (bit 30) and is going down (bit 31). */
+static BOOL IsFreshPress(LPARAM flags) { return (((DWORD)flags) & 0xC0000000u) == 0; }
+
+/* The hook runs in the foreground process, which may pass on its right to
+   take the foreground; without it the program's questions and the programs it
+   starts would open behind the active window. */
+static void GrantForeground(HWND target) {
+  DWORD process = 0;
+  if (GetWindowThreadProcessId(target, &process)) AllowSetForegroundWindow(process);
+}
+
 /* Every keystroke goes to the program unchanged and on to the application. */
 static LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam) {
-  if (!block) return CallNextHookEx(NULL, code, wParam, lParam);
-  if (code >= 0) PostMessageA((HWND)Widen(block->TargetWindow), keyEventMessage, wParam, lParam);
-  return CallNextHookEx((HHOOK)Widen(block->HookHandle), code, wParam, lParam);
+  const QxHookBlock* shared = block;
+  if (!shared) return CallNextHookEx(NULL, code, wParam, lParam);
+  if (code >= 0) {
+    const HWND target = (HWND)Widen(shared->TargetWindow);
+    if (IsFreshPress(lParam)) GrantForeground(target);
+    PostMessageA(target, keyEventMessage, wParam, lParam);
+  }
+  return CallNextHookEx((HHOOK)Widen(shared->HookHandle), code, wParam, lParam);
+}
+
+static BOOL OpenWritableBlock(void) {
+  if (writable) return TRUE;
+  writableMapping = OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, QX_HOOK_NAME);
+  if (!writableMapping) return FALSE;
+  writable =
+      (QxHookBlock*)MapViewOfFile(writableMapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(QxHookBlock));
+  if (!writable) {
+    CloseHandle(writableMapping);
+    writableMapping = NULL;
+    return FALSE;
+  }
+  if (!block) block = writable; /* the library was loaded before the block existed */
+  return TRUE;
 }
 
 BOOL WINAPI SetQXHook(BOOL install) {
-  if (!block) return FALSE; /* a hook that could post nowhere */
   if (install) {
-    HHOOK hook;
     /* A second hook of ours could never be removed again. */
-    if (block->HookHandle) return (BOOL)-1;
-    hook = SetWindowsHookExA(WH_KEYBOARD, KeyboardProc, module, 0);
-    block->HookHandle = (long)(LONG_PTR)hook;
-    return hook ? (BOOL)-1 : FALSE;
+    if (installed) return (BOOL)-1;
+    if (!OpenWritableBlock()) return FALSE; /* no block: a hook that could post nowhere */
+    installed = SetWindowsHookExA(WH_KEYBOARD, KeyboardProc, module, 0);
+    writable->HookHandle = (long)(LONG_PTR)installed;
+    return installed ? (BOOL)-1 : FALSE;
   }
-  if (block->HookHandle && UnhookWindowsHookEx((HHOOK)Widen(block->HookHandle))) {
-    block->HookHandle = 0;
-    return TRUE;
-  }
-  return FALSE;
+  if (!installed || !UnhookWindowsHookEx(installed)) return FALSE;
+  installed = NULL;
+  writable->HookHandle = 0;
+  return TRUE;
 }
 
 BYTE WINAPI CheckQXLib(BYTE challenge) {
@@ -45,15 +86,20 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     module = instance;
     DisableThreadLibraryCalls(instance);
-    mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, sizeof(QxHookBlock),
-                                 QX_HOOK_NAME);
-    if (mapping) block = (QxHookBlock*)MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(QxHookBlock));
+    /* Only the program creates the block: a library that made its own would
+       post to no window. */
+    mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, QX_HOOK_NAME);
+    if (mapping) block = (const QxHookBlock*)MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(QxHookBlock));
     keyEventMessage = RegisterWindowMessageA(QX_HOOK_NAME);
   } else if (reason == DLL_PROCESS_DETACH) {
-    if (block) UnmapViewOfFile(block);
+    if (writable && (const QxHookBlock*)writable != block) UnmapViewOfFile(writable);
+    if (block) UnmapViewOfFile((LPCVOID)block);
+    if (writableMapping) CloseHandle(writableMapping);
     if (mapping) CloseHandle(mapping);
     block = NULL;
+    writable = NULL;
     mapping = NULL;
+    writableMapping = NULL;
   }
   return TRUE;
 }

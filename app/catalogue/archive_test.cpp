@@ -193,6 +193,17 @@ TEST_F(ArchiveTest, GoodReadReplacesTheCatalogueAndItsRows) {
   EXPECT_EQ(rows.rows, (std::vector<std::string>{"<row 0>", "New"}));
 }
 
+// A load replaces every entry, so a status pass begun before it must not apply.
+TEST_F(ArchiveTest, LoadBumpsTheGeneration) {
+  for (const std::string& text : {Archive({Block()}), kEmptyArchive, Archive({Block("")})}) {
+    file.bytes = text;
+    catalogue = Catalogue();
+    const std::uint64_t before = catalogue.Generation();
+    LoadCatalogue(catalogue, rows, file, processes, boxes, Style());
+    EXPECT_NE(catalogue.Generation(), before) << text;
+  }
+}
+
 TEST_F(ArchiveTest, CountIsCheckedBeforeAnyBlock) {
   std::vector<std::vector<std::string>> blocks(kMaxEntries, Block());
   ASSERT_TRUE(Load(Archive(blocks)));

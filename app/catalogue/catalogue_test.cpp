@@ -132,6 +132,45 @@ TEST_F(CatalogueTest, ReplaceRefusedChangesNothing) {
   EXPECT_FALSE(catalogue.ListChanged);
 }
 
+TEST_F(CatalogueTest, ReplaceRefusesWhatCouldNotBeReadBackWhateverTheCheckSays) {
+  Add(1);
+  catalogue.ListChanged = false;
+  const TProg before = catalogue.entries[0];
+  EntryValues folderOnly = Values("e0");
+  folderOnly.programPath = "C:\\Apps\\";
+  const auto acceptAll = [](const EntryValues&) { return true; };
+  EXPECT_FALSE(catalogue.ReplaceEntry(1, folderOnly, acceptAll, rows, display));
+  EXPECT_EQ(catalogue.entries[0].Path, before.Path);
+  EXPECT_EQ(catalogue.entries[0].FileName, before.FileName);
+  EXPECT_FALSE(catalogue.ListChanged);
+}
+
+// The generation tells work begun on an older catalogue (a status pass) that
+// its entries may no longer line up.
+TEST_F(CatalogueTest, ChangesThatMoveEntriesOrTheirProgramBumpTheGeneration) {
+  const auto bumps = [this](const char* what, const std::function<void()>& change, bool expected) {
+    const std::uint64_t before = catalogue.Generation();
+    change();
+    EXPECT_EQ(catalogue.Generation() != before, expected) << what;
+  };
+  bumps("insert", [this] { Add(3); }, true);
+  EntryValues values = Values("e0");  // the first entry's values
+  const auto stored = [&] { return catalogue.ReplaceEntry(1, values, ValidEntryValues, rows, display); };
+  const auto replace = [&] { EXPECT_TRUE(stored()); };
+  values.name = "renamed";
+  bumps("name only", replace, false);
+  values.mainKey = 'Q';
+  values.NotCopy = true;
+  values.window = 2;
+  bumps("keys and options", replace, false);
+  values.programPath = "D:\\other.exe";
+  bumps("program path", replace, true);
+  values.name = "";
+  bumps("refused replace", [&] { EXPECT_FALSE(stored()); }, false);
+  bumps("delete", [this] { catalogue.DeleteEntry(2, rows, display); }, true);
+  bumps("clear", [this] { catalogue.ClearCatalogue(); }, true);
+}
+
 TEST_F(CatalogueTest, DeleteMovesTheSelection) {
   struct Case {
     int entries;

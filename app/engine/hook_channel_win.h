@@ -17,7 +17,8 @@ class HookChannel {
   HookChannel& operator=(const HookChannel&) = delete;
 
   // Creates or opens the block, maps it and registers the message. The name
-  // is fixed in the program; tests pass their own.
+  // is fixed in the program; tests pass their own. The block is readable by
+  // every process of the user, at any integrity level.
   bool Open(const char* name = QX_HOOK_NAME);
   void Close();
 
@@ -32,6 +33,12 @@ class HookChannel {
   QxHookBlock* block_ = nullptr;
   UINT message_ = 0;
 };
+
+// Lets the key-event message reach `window` from processes of a lower
+// integrity level, which the platform's message filter otherwise drops when
+// the program runs elevated. True when allowed, or when the platform has no
+// such filter (before Windows Vista).
+bool AllowKeyEventMessage(HWND window, UINT message);
 
 // Start-up: opens the channel, or ends the program with the damaged-data text.
 bool OpenHookChannelOrFail(HookChannel& channel, MessageBoxes& boxes, const char* name = QX_HOOK_NAME);

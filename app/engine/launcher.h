@@ -40,10 +40,11 @@ class Launcher {
                              const std::string& folder, std::uint8_t window, std::uint8_t priority) = 0;
 };
 
-// The SuccRun and FailRun switches of the settings.
+// The SuccRun and FailRun switches of the settings; off, as a settings file
+// without them leaves them.
 struct LaunchNotices {
   bool SuccRun = false;
-  bool FailRun = true;
+  bool FailRun = false;
 };
 
 class ProgramLauncher : public Launcher {

@@ -22,6 +22,10 @@ bool CreateProcessStarter::Start(const std::string& commandLine, const std::stri
   CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, creationFlags, nullptr, currentFolder, &startup,
                  &created);
   const bool started = created.hProcess != nullptr;
+  // The key press gave us the right to take the foreground; pass it on, so
+  // that the new program's first window opens in front and not behind the
+  // window the user typed into. The right lapses at the user's next input.
+  if (started) AllowSetForegroundWindow(created.dwProcessId);
   if (created.hThread) CloseHandle(created.hThread);
   if (created.hProcess) CloseHandle(created.hProcess);
   return started;

@@ -83,7 +83,7 @@ void StatusWorker::Run() {
   }
 }
 
-void RequestStatusPass(const TProgArray& entries, std::uint64_t generation, StatusWorker& worker) {
+void RequestStatusPass(const TProgArray& entries, std::uint64_t generation, StatusRequests& worker) {
   if (entries.empty()) return;
   worker.Request(MakeStatusRequest(entries, generation));
 }

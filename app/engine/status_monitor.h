@@ -41,7 +41,15 @@ StatusRequest MakeStatusRequest(const TProgArray& entries, std::uint64_t generat
 bool ApplyStatusResult(const StatusResult& result, std::uint64_t currentGeneration, EntryRows& rows,
                        TProgArray& entries, const ListDisplay& display);
 
-class StatusWorker {
+// Where the status timer's requests go: the status thread, or a test's record.
+class StatusRequests {
+ public:
+  virtual ~StatusRequests() = default;
+  // A request not yet taken up is replaced: only the newest state matters.
+  virtual void Request(StatusRequest request) = 0;
+};
+
+class StatusWorker : public StatusRequests {
  public:
   // Called on the status thread when a result waits; must not block (the
   // Win32 side posts a message to the main window).
@@ -53,8 +61,7 @@ class StatusWorker {
   StatusWorker& operator=(const StatusWorker&) = delete;
 
   void Start();
-  // A request not yet taken up is replaced: only the newest state matters.
-  void Request(StatusRequest request);
+  void Request(StatusRequest request) override;
   // The newest result, once; nothing when none waits.
   std::optional<StatusResult> TakeResult();
   // Wakes the thread and waits for it to leave; it never waits on the UI
@@ -75,6 +82,6 @@ class StatusWorker {
 };
 
 // The status timer's tick: asks for a pass when the catalogue has entries.
-void RequestStatusPass(const TProgArray& entries, std::uint64_t generation, StatusWorker& worker);
+void RequestStatusPass(const TProgArray& entries, std::uint64_t generation, StatusRequests& worker);
 
 }  // namespace vantor

@@ -113,11 +113,23 @@ TEST_F(StatusFixture, WorkerChecksOnOneSnapshotAndMatchesThePerEntryMethod) {
 }
 
 TEST_F(StatusFixture, NoRequestForAnEmptyCatalogue) {
+  struct Recorded : StatusRequests {
+    std::vector<StatusRequest> requests;
+    void Request(StatusRequest request) override { requests.push_back(std::move(request)); }
+  } recorded;
+  RequestStatusPass({}, 1, recorded);
+  EXPECT_TRUE(recorded.requests.empty());
+  RequestStatusPass(entries, 2, recorded);
+  ASSERT_EQ(recorded.requests.size(), 1u);
+  EXPECT_EQ(recorded.requests[0].generation, 2u);
+  EXPECT_EQ(recorded.requests[0].fileNames, (std::vector<std::string>{"a.exe", "b.exe", "c.exe"}));
+}
+
+TEST_F(StatusFixture, StopReturnsWhileTheThreadWaitsForWork) {
   GatedProcesses processes;
   StatusWorker worker(processes, [] {});
   worker.Start();
-  RequestStatusPass({}, 1, worker);
-  worker.Stop();  // returns although the thread was asleep waiting for work
+  worker.Stop();
   EXPECT_EQ(processes.passes, 0);
 }
 

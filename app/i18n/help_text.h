@@ -13,7 +13,7 @@ constexpr int kMaxHelpLines = 50;
 bool ParseHelpText(const std::string& bytes, std::string& helpText);
 
 // Reads "<programFolder>Language\<fileName>.qxh"; false when the file is
-// missing, empty or its N is out of range.
+// missing, empty, above kMaxLanguageFileBytes or its N is out of range.
 bool LoadHelpText(const std::string& programFolder, const std::string& fileName, std::string& helpText);
 
 }  // namespace vantor

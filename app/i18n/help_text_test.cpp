@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "i18n/program_files.h"
+
 namespace vantor {
 namespace {
 
@@ -48,6 +54,30 @@ TEST(HelpText, MissingOrEmptyFileFails) {
   std::string text;
   EXPECT_FALSE(LoadHelpText("/nonexistent-folder/", "English", text));
   EXPECT_EQ(text, "");
+}
+
+// A planted huge file is refused by its size, before any of it is read.
+TEST(HelpText, FileAboveTheSizeLimitFails) {
+  char pattern[] = "/tmp/vantor-help-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path root = pattern;
+  std::filesystem::create_directory(root / "Language");
+  const std::filesystem::path file = root / "Language" / "Big.qxh";
+  const std::string valid = "h\r\nh\r\nh\r\nh\r\n1\r\n-\r\nonly line\r\n";
+
+  // Padding after the text lines is never read: only the size decides.
+  std::ofstream(file, std::ios::binary) << valid << std::string(kMaxLanguageFileBytes - valid.size(), ' ');
+  std::string text;
+  EXPECT_TRUE(LoadHelpText(root.string() + "/", "Big", text));
+  EXPECT_EQ(text, "only line\r");
+
+  std::ofstream(file, std::ios::binary | std::ios::app) << ' ';
+  text = "untouched";
+  EXPECT_FALSE(LoadHelpText(root.string() + "/", "Big", text));
+  std::filesystem::resize_file(file, 5ull << 30);  // sparse: takes no disk space
+  EXPECT_FALSE(LoadHelpText(root.string() + "/", "Big", text));
+  EXPECT_EQ(text, "untouched");
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) 
 
 }  // namespace
 
+bool IsPackFileName(const std::string& fileName) {
+  constexpr const char* kExtension = ".qxl";
+  return fileName.size() >= 4 && StartsWithIgnoringCase(fileName.substr(fileName.size() - 4), kExtension);
+}
+
 std::string PackNameOf(const std::string& fileName) {
   return fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string();
 }
@@ -35,6 +40,7 @@ void FillLanguageList(LanguagePackFinder& finder, LanguageListView& list, const 
   list.Clear();
   std::vector<std::string> items;
   for (const std::string& file : finder.FindPackFiles()) {
+    if (!IsPackFileName(file)) continue;
     items.push_back(PackNameOf(file));
     list.AddItem(items.back());
   }

@@ -22,6 +22,8 @@ class LanguageListView {
 };
 
 // The names that "Language\*.qxl" matches, folders included, in search order.
+// The platform's search also matches a name by its short 8.3 form, so a
+// "English.qxl~" can come back too.
 class LanguagePackFinder {
  public:
   virtual ~LanguagePackFinder() = default;
@@ -31,13 +33,17 @@ class LanguagePackFinder {
 // A file name less its last four characters (the ".qxl").
 std::string PackNameOf(const std::string& fileName);
 
+// Whether a found name is a pack's: its (long) name ends in ".qxl", in any
+// letter case.
+bool IsPackFileName(const std::string& fileName);
+
 // The item whose text begins with `language` (letter case ignored), trying
 // items 1..last and then 0, the way the drop-down's prefix search from item 0
 // does; -1 when none matches or `language` is empty.
 int FindLanguageItem(const std::vector<std::string>& items, const std::string& language);
 
-// Refills the list and selects the current language. With no pack found it
-// raises the fatal "data damaged" message.
+// Refills the list with the packs found and selects the current language.
+// With no pack found it raises the fatal "data damaged" message.
 void FillLanguageList(LanguagePackFinder& finder, LanguageListView& list, const std::string& language,
                       MessageBoxes& boxes);
 

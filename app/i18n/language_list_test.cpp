@@ -62,6 +62,24 @@ TEST(LanguageList, FillAddsPacksInSearchOrderAndSelects) {
   EXPECT_TRUE(boxes.fatal.empty());
 }
 
+// The platform's search also matches by the short 8.3 name: a backup such as
+// "English.qxl~" (short name ENGLIS~1.QXL) comes back from "*.qxl".
+TEST(LanguageList, OnlyLongNamesEndingInQxlAreListed) {
+  FakeFinder finder;
+  finder.files = {"English.qxl~", "Russian.QXL", "Old.qxl.bak", "Spare.Qxl", "English.qxlx", "qxl"};
+  RecordingList list;
+  RecordingBoxes boxes;
+  FillLanguageList(finder, list, "English", boxes);
+  EXPECT_EQ(list.calls, (std::vector<std::string>{"clear", "add Russian", "add Spare", "fit", "select -1"}));
+  EXPECT_TRUE(boxes.fatal.empty());
+
+  finder.files = {"English.qxl~"};
+  list.calls.clear();
+  FillLanguageList(finder, list, "English", boxes);
+  EXPECT_EQ(boxes.fatal, (std::vector<FatalText>{FatalText::DataDamaged}));
+  EXPECT_EQ(list.calls, (std::vector<std::string>{"clear"}));
+}
+
 TEST(LanguageList, NoPackIsFatal) {
   FakeFinder finder;
   RecordingList list;

@@ -56,8 +56,8 @@ using ProfileOpener = std::function<std::unique_ptr<ProfileReader>(const std::st
 // Applies GUI Str[n] as the pack's table says, and keeps it in `texts`.
 void ApplyGuiText(int n, const std::string& value, LanguagePackTargets& targets, LanguageTexts& texts);
 
-// Loads "<programFolder>Language\<name>.qxl". False when the file is missing
-// or empty (nothing changed), when a GUI key is missing or empty (the earlier
+// Loads "<programFolder>Language\<name>.qxl". False when the file is missing,
+// empty or above kMaxLanguageFileBytes (nothing changed), when a GUI key is missing or empty (the earlier
 // ones stay applied), or when HELP FileName or its help file fails.
 bool LoadLanguagePack(const std::string& programFolder, const std::string& name, const ProfileOpener& open,
                       LanguagePackTargets& targets, LanguageTexts& texts);

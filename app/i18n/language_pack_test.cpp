@@ -146,6 +146,21 @@ TEST_F(LanguagePackTest, MissingOrEmptyPackChangesNothing) {
   EXPECT_TRUE(targets_.calls.empty());
 }
 
+TEST_F(LanguagePackTest, PackAboveTheSizeLimitChangesNothing) {
+  const std::string pack = PackText();
+  const std::string comment = ";" + std::string(kMaxLanguageFileBytes - pack.size() - 1, 'x');
+  Write("Full.qxl", pack + comment);  // exactly at the limit
+  ASSERT_TRUE(Load("Full"));
+
+  targets_ = RecordingTargets();
+  Write("Over.qxl", pack + comment + "x");
+  EXPECT_FALSE(Load("Over"));
+  EXPECT_TRUE(targets_.calls.empty());
+  std::filesystem::resize_file(root_ / "Language" / "Over.qxl", 5ull << 30);  // sparse
+  EXPECT_FALSE(Load("Over"));
+  EXPECT_TRUE(targets_.calls.empty());
+}
+
 TEST_F(LanguagePackTest, ExtraKeysAndSectionsAreIgnored) {
   Write("Extra.qxl", "[Other]\r\nStr[0]=other\r\n" + PackText() + "[GUI]\r\nStr[96]=extra\r\n");
   ASSERT_TRUE(Load("Extra"));

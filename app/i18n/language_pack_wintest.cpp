@@ -87,5 +87,29 @@ TEST_F(PackOnDisk, ZeroLedKeyAndEmptyFileCountAsMissing) {
   EXPECT_TRUE(targets_.calls.empty());
 }
 
+// A planted multi-gigabyte file (sparse here: it takes no disk space) is
+// refused by its size, for the pack and for its help file alike.
+TEST_F(PackOnDisk, HugeFilesAreRefusedUnread) {
+  const auto grow = [this](const std::string& name) {
+    const std::string path = program_.path() + "Language\\" + name;
+    const HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER size;
+    size.QuadPart = 5LL << 30;
+    EXPECT_TRUE(SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && SetEndOfFile(file));
+    CloseHandle(file);
+  };
+  Write("Huge.qxl", PackText());
+  grow("Huge.qxl");
+  EXPECT_FALSE(Load("Huge"));
+  EXPECT_TRUE(targets_.calls.empty());
+
+  Write("Help.qxl", PackText());
+  grow("Help.qxh");
+  EXPECT_FALSE(Load("Help"));
+  EXPECT_EQ(texts_.helpText, "");
+}
+
 }  // namespace
 }  // namespace vantor::win

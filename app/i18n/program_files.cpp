@@ -1,7 +1,7 @@
 #include "i18n/program_files.h"
 
 #include <fstream>
-#include <iterator>
+#include <utility>
 
 namespace vantor {
 
@@ -9,11 +9,18 @@ std::string LanguageFolder(const std::string& programFolder) {
   return programFolder + "Language" + kPathSeparator;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
-  std::ifstream file(path, std::ios::binary);
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::uintmax_t limit) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return false;
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !bytes.empty();
+  const std::streamoff size = file.tellg();
+  if (size <= 0 || static_cast<std::uintmax_t>(size) > limit) return false;
+  file.seekg(0);
+  std::string read(static_cast<std::size_t>(size), '\0');
+  file.read(&read[0], size);
+  read.resize(static_cast<std::size_t>(file.gcount()));
+  if (read.empty()) return false;
+  bytes = std::move(read);
+  return true;
 }
 
 }  // namespace vantor

@@ -123,6 +123,7 @@ TEST(ShippedFiles, HelpFilesGiveExactlyTheirLines) {
     for (char c : text) helpLines += c == '\r';
     EXPECT_EQ(6 + helpLines, lines) << name << ": line 5 must count every text line";
     EXPECT_NE(text.substr(text.size() - 2), "\r\r") << name;
+    EXPECT_NE(text.find("AltGr"), std::string::npos) << name << ": the advice for AltGr layouts";
   }
 }
 

@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
                                 nullptr, nullptr, windowClass.hInstance, nullptr);
   if (!window) return 5;
   state.channel.SetTargetWindow(window);
+  if (!win::AllowKeyEventMessage(window, state.channel.KeyEventMessage())) return 7;
   if (!state.library.SetHook(true)) return 6;
 
   TProg entry;

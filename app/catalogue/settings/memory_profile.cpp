@@ -1,6 +1,7 @@
 #include "catalogue/settings/memory_profile.h"
 
 #include <cctype>
+#include <cstdint>
 
 namespace vantor {
 
@@ -59,6 +60,30 @@ int LeadingInteger(const std::string& text) {
   return static_cast<int>(static_cast<unsigned int>(negative ? -value : value));
 }
 
+int ProfileInteger(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) <= ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  unsigned base = 10;
+  if (i + 1 < text.size() && text[i] == '0') {
+    const char prefix = text[i + 1];
+    base = prefix == 'x' ? 16 : prefix == 'o' ? 8 : prefix == 'b' ? 2 : 10;
+    if (base != 10) i += 2;
+  }
+  std::uint32_t value = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    unsigned digit = 36;
+    if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
+    if (c >= 'a' && c <= 'z') digit = static_cast<unsigned>(c - 'a') + 10;
+    if (c >= 'A' && c <= 'Z') digit = static_cast<unsigned>(c - 'A') + 10;
+    if (digit >= base) break;
+    value = value * base + digit;
+  }
+  return static_cast<int>(negative ? 0u - value : value);
+}
+
 MemoryProfile MemoryProfile::FromText(const std::string& text) {
   MemoryProfile profile;
   Section* current = nullptr;
@@ -98,7 +123,7 @@ const MemoryProfile::Entry* MemoryProfile::FindEntry(const std::string& section,
 
 int MemoryProfile::ReadInt(const std::string& section, const std::string& key, int fallback) const {
   const std::string value = ReadText(section, key, "");
-  return value.empty() ? fallback : LeadingInteger(value);
+  return value.empty() ? fallback : ProfileInteger(value);
 }
 
 std::string MemoryProfile::ReadText(const std::string& section, const std::string& key,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "catalogue/settings/memory_profile.h"
 #include "catalogue/settings/settings_file.h"
 #include "i18n/win_test_folders.h"
@@ -53,6 +55,29 @@ TEST(ProfileFile, PlatformReaderRulesMatchTheMemoryProfile) {
   EXPECT_EQ(file.ReadInt("GUI", "Str[5]", 0), 12);
   EXPECT_EQ(file.ReadInt("GUI", "Str[6]", 0), -7);
   EXPECT_EQ(file.ReadInt("GUI", "Str[3]", 42), 42);  // an empty value reads as missing
+}
+
+// Numbers the way the platform reader takes them: prefixes choose the base,
+// blanks in quotes are skipped, and the count wraps round at 32 bits.
+TEST(ProfileFile, PlatformIntegersMatchTheMemoryProfile) {
+  const char* values[] = {"12",     "-7",          "+7",          "12 lines",   "abc",        "\"  12\"",
+                          "0x10",   "0xfF",        "-0x10",       "0X10",       "0x",         "0o17",
+                          "0o9",    "0b101",       "010",         "-",          "+-5",        "4294967297",
+                          "4294967295", "-4294967295", "99999999999", "0xFFFFFFFF", "0x123456789"};
+  TempFolder folder;
+  std::string text = "[N]\r\n";
+  for (std::size_t i = 0; i < std::size(values); ++i)
+    text += "K" + std::to_string(i) + "=" + values[i] + "\r\n";
+  const std::string path = folder.path() + "numbers.ini";
+  WriteFile(path, text);
+  const ProfileFile file(path);
+  const MemoryProfile memory = MemoryProfile::FromText(text);
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    const std::string key = "K" + std::to_string(i);
+    EXPECT_EQ(memory.ReadInt("N", key, 42), file.ReadInt("N", key, 42)) << values[i];
+  }
+  EXPECT_EQ(file.ReadInt("N", "K17", 42), 1);  // 4294967297
+  EXPECT_EQ(file.ReadInt("N", "K6", 42), 16);  // 0x10
 }
 
 TEST(ProfileFile, SettingsSurviveARoundTripAndForeignKeysStay) {

@@ -10,7 +10,7 @@ namespace vantor {
 class ProfileReader {
  public:
   virtual ~ProfileReader() = default;
-  // The integer at the start of the value (optional sign, leading digits),
+  // The integer at the start of the value by ProfileInteger's rule,
   // `fallback` when the key is missing or empty, 0 when no digits lead.
   virtual int ReadInt(const std::string& section, const std::string& key, int fallback) const = 0;
   // The value (at most 4095 characters), `fallback` when the key is missing.
@@ -26,7 +26,14 @@ class ProfileStore : public ProfileReader {
 
 constexpr std::size_t kProfileValueLimit = 4095;
 
-// The platform's integer reading of a value: optional sign and leading digits.
+// Numbers in the program's own line-based files: an optional sign and the
+// leading decimal digits, nothing skipped before them.
 int LeadingInteger(const std::string& text);
+
+// The platform profile reader's integer reading of a value: blanks and
+// control characters skipped, an optional sign, then a "0x", "0o" or "0b"
+// prefix for hexadecimal, octal or binary (else decimal), and the leading
+// digits of that base, counted in 32 bits that wrap round.
+int ProfileInteger(const std::string& text);
 
 }  // namespace vantor

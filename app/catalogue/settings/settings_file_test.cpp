@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "catalogue/key_codes.h"
+#include "catalogue/list_display.h"
 #include "catalogue/settings/memory_profile.h"
+#include "engine/dispatcher.h"
+#include "engine/launcher.h"
 
 namespace vantor {
 namespace {
@@ -61,6 +64,28 @@ TEST(SettingsFile, ValuesReadAreBroughtIntoRange) {
     const SettingsValues values = LoadAll(c.file);
     EXPECT_EQ(values.Number(c.id), c.expected) << c.file << " -> " << KeyOf(c.id).name;
   }
+}
+
+// What carries settings into the engine and the list starts where a settings
+// file without the keys leaves them.
+TEST(SettingsFile, ProgramStateStartsAtTheTableDefaults) {
+  const SettingsValues table;
+  const LaunchNotices notices;
+  const DispatchView view;
+  const ListDisplay display;
+  const std::pair<SettingId, bool> flags[] = {
+      {SettingId::MsgSuccRun, notices.SuccRun},   {SettingId::MsgFailRun, notices.FailRun},
+      {SettingId::NotProcKeys, view.notProcKeys}, {SettingId::AutoNumb, display.AutoNumb},
+      {SettingId::ShowStatus, display.ShowStatus}, {SettingId::ShowKeys, display.ShowKeys},
+      {SettingId::GoAftDel, display.GoAftDel},
+  };
+  for (const auto& [id, value] : flags) EXPECT_EQ(value, table.Flag(id)) << KeyOf(id).name;
+  const std::pair<SettingId, std::string> texts[] = {
+      {SettingId::SymNumb, display.Numb},          {SettingId::SymStat0, display.Stat[0]},
+      {SettingId::SymStat1, display.Stat[1]},      {SettingId::SymKeys0, display.keyStyle.keys[0]},
+      {SettingId::SymKeys1, display.keyStyle.keys[1]}, {SettingId::SymKeys2, display.keyStyle.keys[2]},
+  };
+  for (const auto& [id, value] : texts) EXPECT_EQ(value, table.Text(id)) << KeyOf(id).name;
 }
 
 TEST(SettingsFile, MissingKeysKeepTheCurrentState) {
@@ -263,6 +288,27 @@ TEST(LeadingInteger, SignAndLeadingDigits) {
   const Case cases[] = {{"12", 12},   {"-5", -5}, {"+7", 7}, {"65abc", 65}, {"abc", 0},
                         {" 12", 0},   {"", 0},    {"-", 0},  {"0x10", 0},   {"4294967295", -1}};
   for (const Case& c : cases) EXPECT_EQ(LeadingInteger(c.text), c.value) << c.text;
+}
+
+TEST(ProfileInteger, ThePlatformReadersNumbers) {
+  struct Case {
+    const char* text;
+    int value;
+  };
+  const Case cases[] = {
+      {"12", 12},          {"-5", -5},          {"+7", 7},          {"65abc", 65},       {"abc", 0},
+      {"  12", 12},        {"\t-3", -3},        {"", 0},            {"-", 0},            {"+-5", 0},
+      {"0x10", 16},        {"0xfF", 255},       {"-0x10", -16},     {"0X10", 0},         {"0x", 0},
+      {"0o17", 15},        {"0o9", 0},          {"0b101", 5},       {"0b2", 0},          {"010", 10},
+      {"4294967297", 1},   {"4294967295", -1},  {"-4294967295", 1}, {"99999999999", 1215752191},
+      {"0xFFFFFFFF", -1},  {"0x123456789", 0x23456789},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ProfileInteger(c.text), c.value) << c.text;
+    EXPECT_EQ(MemoryProfile::FromText(std::string("[S]\nK=\"") + c.text + "\"").ReadInt("S", "K", 42),
+              *c.text ? c.value : 42)
+        << c.text;
+  }
 }
 
 }  // namespace
