@@ -193,15 +193,20 @@ TEST_F(ArchiveTest, GoodReadReplacesTheCatalogueAndItsRows) {
   EXPECT_EQ(rows.rows, (std::vector<std::string>{"<row 0>", "New"}));
 }
 
-// A load replaces every entry, so a status pass begun before it must not apply.
-TEST_F(ArchiveTest, LoadBumpsTheGeneration) {
-  for (const std::string& text : {Archive({Block()}), kEmptyArchive, Archive({Block("")})}) {
+// A load replaces every entry, so a status pass begun before it must not
+// apply; a damaged archive changes nothing, so a pass under way stays good.
+TEST_F(ArchiveTest, LoadBumpsTheGenerationOnlyWhenItReplacesTheEntries) {
+  for (const std::string& text : {Archive({Block()}), std::string(kEmptyArchive)}) {
     file.bytes = text;
     catalogue = Catalogue();
     const std::uint64_t before = catalogue.Generation();
-    LoadCatalogue(catalogue, rows, file, processes, boxes, Style());
+    ASSERT_TRUE(LoadCatalogue(catalogue, rows, file, processes, Style()));
     EXPECT_NE(catalogue.Generation(), before) << text;
   }
+  file.bytes = Archive({Block("")});
+  const std::uint64_t before = catalogue.Generation();
+  EXPECT_FALSE(LoadCatalogue(catalogue, rows, file, processes, Style()));
+  EXPECT_EQ(catalogue.Generation(), before);
 }
 
 TEST_F(ArchiveTest, CountIsCheckedBeforeAnyBlock) {
