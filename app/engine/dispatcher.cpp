@@ -86,7 +86,9 @@ std::string CommandLineOf(const TProg& entry) { return entry.Path + entry.FileNa
 void HandleKeyEvent(const TProgArray& entries, std::intptr_t lParam, const DispatchView& view,
                     DispatchServices& services) {
   TraceMark(TracePoint::MessageReceived);
-  if (entries.empty() || !FreshKeyPress(lParam)) return;
+  const bool readAgain = lParam == services.lastKeyEvent;
+  services.lastKeyEvent = lParam;
+  if (entries.empty() || !FreshKeyPress(lParam) || readAgain) return;
   if (view.notProcKeys && view.windowVisible) return;
 
   // Matching comes before the NotKeys check. Both only read state, so the

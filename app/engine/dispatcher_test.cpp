@@ -33,7 +33,11 @@ struct Dispatch : ::testing::Test {
   Dispatch() {
     for (int i = 0; i < kMessageTextCount; ++i) texts.messages[i] = "<" + std::to_string(i) + ">";
   }
-  void Press(std::intptr_t lParam = kPress) { HandleKeyEvent(entries, lParam, view, services); }
+  // One keystroke: its key-event message, then the key's release.
+  void Press(std::intptr_t lParam = kPress) {
+    HandleKeyEvent(entries, lParam, view, services);
+    HandleKeyEvent(entries, kRelease, view, services);
+  }
 
   EventLog log;
   FakeKeys keys{vk::kLeftControl, vk::kControl, kQ};
@@ -96,12 +100,13 @@ TEST_F(Dispatch, SnapshotOnlyWhenTheOutcomeDependsOnRunningPrograms) {
     app.Close = c.close;
     app.NotKeys = c.ownNotKeys;
     entries[0].NotKeys = c.otherNotKeys;
-    Press();
+    HandleKeyEvent(entries, kPress, view, services);
     EXPECT_EQ(system.snapshots, c.snapshots) << c.what;
     EXPECT_EQ(launcher.calls.size(), 1u) << c.what;
     std::vector<TracePoint> marks = {TracePoint::MessageReceived, TracePoint::DecisionMade};
     if (c.snapshots) marks.push_back(TracePoint::SnapshotTaken);
     EXPECT_EQ(traced, marks) << c.what;
+    HandleKeyEvent(entries, kRelease, view, services);
   }
   SetTraceSink(nullptr);
 }
@@ -144,6 +149,21 @@ TEST_F(Dispatch, HoldingTheCombinationAndPressingMore) {
   keys.Hold({vk::kLeftControl, kQ});
   Press();           // pressing the last key again fires again
   EXPECT_EQ(launcher.calls.size(), 2u);
+}
+
+// The hook reports a keystroke each time an application reads it: a press read
+// again acts once, and pressing the key again after its release acts again.
+TEST_F(Dispatch, AKeystrokeReadAgainActsOnce) {
+  for (int reads : {1, 2, 11}) {
+    launcher.calls.clear();
+    for (int i = 0; i < reads; ++i) HandleKeyEvent(entries, kPress, view, services);
+    EXPECT_EQ(launcher.calls.size(), 1u) << reads;
+    HandleKeyEvent(entries, kRelease, view, services);
+    HandleKeyEvent(entries, kRelease, view, services);
+    HandleKeyEvent(entries, kPress, view, services);
+    EXPECT_EQ(launcher.calls.size(), 2u) << reads;
+    HandleKeyEvent(entries, kRelease, view, services);
+  }
 }
 
 TEST_F(Dispatch, FiresOnThePressThatCompletesTheCombinationWhicheverKeyItIs) {
