@@ -8,6 +8,9 @@
    Usage: minimal_launcher.exe <folder with trailing backslash> <file name> <ready file> [trace file]
    Ends by itself after five minutes. */
 #include "bench_trace.h"
+/* after windows.h, which bench_trace.h brings */
+#include <tlhelp32.h>
+
 #include "engine/hook_abi.h"
 
 static BenchTrace trace;

@@ -3,11 +3,11 @@
    pid=... ws_kb=... private_kb=... handles=... cpu_us=... at_us=...
    Wine answers GetProcessHandleCount for another process with 0; the count
    then comes from the system's handle list, which Wine does keep. */
+#include "bench_trace.h"
+/* after windows.h, which bench_trace.h brings */
 #include <psapi.h>
 #include <stdlib.h>
 #include <tlhelp32.h>
-
-#include "bench_trace.h"
 
 static DWORD FindProcess(const char* exeName) {
   PROCESSENTRY32 entry;
