@@ -140,7 +140,14 @@ start_subject() {  # exe name in the program folder (QX.exe, QX_bench.exe) or ho
   sleep 0.3
 }
 
-stats() { wine "$bin/proc_stats.exe" "$subject_exe" | tr -d '\r'; }
+# The platform's figures for the program, and the host's count of its CPU
+# time: under Wine each Windows process is one host process, and the host
+# keeps the time of threads that ended, which Wine's GetProcessTimes loses.
+stats() {
+  local ticks
+  ticks=$(awk '{ print $14 + $15 }' "/proc/$subject_pid/stat" 2>/dev/null)
+  echo "$(wine "$bin/proc_stats.exe" "$subject_exe" | tr -d '\r') host_cpu_us=$((${ticks:-0} * 1000000 / $(getconf CLK_TCK)))"
+}
 
 # Types Left Ctrl + Left Alt + Q $2 times; appends "run <typed> <probe start> <seen>" lines to $1.
 time_key_launches() {
@@ -266,12 +273,19 @@ handle_growth=$((handles_presses - handles_start))
 printf "  %-34s %+8d KB, %+d handles     goal: flat\n" "growth" "$ws_growth" "$handle_growth"
 
 # ---------------------------------------------------------------- idle CPU
-idle_pct=$(awk -v c0="$(echo "$after_start" | value cpu_us)" -v c1="$(echo "$after_idle" | value cpu_us)" \
-  -v t0="$(echo "$after_start" | value at_us)" -v t1="$(echo "$after_idle" | value at_us)" \
-  'BEGIN { printf "%.2f", (c1 - c0) * 100 / (t1 - t0) }')
+cpu_pct() {  # key of the CPU time figure
+  awk -v c0="$(echo "$after_start" | value "$1")" -v c1="$(echo "$after_idle" | value "$1")" \
+    -v t0="$(echo "$after_start" | value at_us)" -v t1="$(echo "$after_idle" | value at_us)" \
+    'BEGIN { printf "%.2f", (c1 - c0) * 100 / (t1 - t0) }'
+}
+idle_platform=$(cpu_pct cpu_us)
+idle_host=$(cpu_pct host_cpu_us)
+idle_pct=$(awk -v a="$idle_platform" -v b="$idle_host" 'BEGIN { printf "%.2f", a > b ? a : b }')
 echo
 echo "== CPU time of the idle $subject_exe over 30 s${real_program:+, ShowStatus on}"
-printf "  %-34s %8s %% of one core     goal: below 0.5 %%\n" "idle CPU" "$idle_pct"
+printf "  %-34s %8s %% of one core\n" "GetProcessTimes" "$idle_platform"
+printf "  %-34s %8s %% of one core (also the time of ended threads)\n" "host's count of the same process" "$idle_host"
+printf "  %-34s %8s %% of one core     goal: below 0.5 %%\n" "idle CPU (the larger)" "$idle_pct"
 
 echo
 echo "measured=$subject_exe startup_ms=$start_qx startup_ratio=$start_ratio key_launch_ms=$key_subject" \
