@@ -92,7 +92,7 @@ cp "$bin/minimal_window.exe" "$work/minimal/"
 # ---------------------------------------------------------------- start-up
 echo "== Start-up: process start to the main window shown (median of $runs, after one warm-up start)"
 real_program=""
-if wine "$bin/start_timer.exe" window 1 8000 "$title" "$(win "$app/QX.exe")" >"$work/detect.log" 2>&1; then
+if wine "$bin/start_timer.exe" window 1 6000 "$title" "$(win "$app/QX.exe")" >"$work/detect.log" 2>&1; then
   real_program=1
   wine "$bin/start_timer.exe" window "$runs" 15000 "$title" "$(win "$app/QX.exe")" >"$work/start_qx.log" 2>&1
 else
@@ -280,7 +280,7 @@ cpu_pct() {  # key of the CPU time figure
 }
 idle_platform=$(cpu_pct cpu_us)
 idle_host=$(cpu_pct host_cpu_us)
-idle_pct=$(awk -v a="$idle_platform" -v b="$idle_host" 'BEGIN { printf "%.2f", a > b ? a : b }')
+idle_pct=$(awk -v a="$idle_platform" -v b="$idle_host" 'BEGIN { printf "%.2f", (a > b ? a : b) }')
 echo
 echo "== CPU time of the idle $subject_exe over 30 s${real_program:+, ShowStatus on}"
 printf "  %-34s %8s %% of one core\n" "GetProcessTimes" "$idle_platform"
