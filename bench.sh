@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Windows side and runs the engine benchmark under wine64 on a
-# private prefix and display. Its last line is the summary:
+# Builds the Windows side and runs the benchmarks under wine64 on a private
+# prefix and display: the engine's costs for a 1000-entry catalogue
+# (bench/engine_bench.cpp), then the program's start-up, key-to-launch,
+# memory and idle figures beside their yardsticks (bench/program_bench.sh).
+# Its last line is the summary:
 #   decision_1000_us=... per_entry_ratio=... status_pass_snapshots=... hooklib_bytes=...
-# BENCH_PER_ENTRY_RUNS (default 1) repeats the slow per-entry measurements.
+#   plain_firing_snapshots=... measured=... startup_ms=... startup_ratio=... key_launch_ms=...
+#   key_launch_ratio=... minimal_launcher_ms=... direct_start_ms=... ws_growth_kb=... handle_growth=...
+#   idle_cpu_pct=...
+# BENCH_PER_ENTRY_RUNS (default 1) repeats the slow per-entry measurements;
+# BENCH_RUNS (default 15) the timings of starts and launches.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
@@ -12,6 +19,16 @@ bash scripts/build.sh win >/dev/null
 
 source scripts/wine-env.sh
 export VANTOR_IDLE_EXE="$root/build/win/bin/idle.exe"
+logs=$(mktemp -d /tmp/vantor-bench-logs.XXXXXX)
+finish() {
+  vantor_env_stop
+  rm -rf "$logs"
+}
+trap finish EXIT
 vantor_env_start own-display
-trap vantor_env_stop EXIT
-wine "$root/build/win/bin/engine_bench.exe" | tr -d '\r'
+
+# Each part's own summary line is held back and joined into the last line.
+wine "$root/build/win/bin/engine_bench.exe" | tr -d '\r' | tee "$logs/engine.log" | sed -u '$d'
+echo
+bash "$root/bench/program_bench.sh" | tee "$logs/program.log" | sed -u '$d'
+echo "$(tail -n 1 "$logs/engine.log") $(tail -n 1 "$logs/program.log")"

@@ -194,7 +194,11 @@ DecisionFigures MeasureDecision(const TProgArray& entries, const std::vector<int
 
   Hold(held);
   DecisionFigures figures{};
-  figures.oursUs = MedianMicroseconds(oursRuns, [&] { HandleKeyEvent(entries, kFreshPress, view, services); });
+  // Each run is a new keystroke, not the last one read again.
+  figures.oursUs = MedianMicroseconds(oursRuns, [&] {
+    services.lastKeyEvent = 0;
+    HandleKeyEvent(entries, kFreshPress, view, services);
+  });
   figures.perEntryUs = MedianMicroseconds(perEntryRuns, [&] {
     PerEntryDecision(entries, kFreshPress, slowKeys, slowProcesses, slowLauncher, workingSet);
   });
@@ -208,10 +212,58 @@ DecisionFigures MeasureDecision(const TProgArray& entries, const std::vector<int
   return figures;
 }
 
+// Process snapshots a firing press takes, by the kind of entry that fires (its
+// program not running) and whether the catalogue holds a NotKeys entry.
+struct SnapshotCase {
+  const char* kind;
+  bool notCopy, restart, close, notKeysElsewhere;
+};
+
+long PrintSnapshotsPerPress(const TProgArray& plain, const std::vector<int>& held) {
+  const SnapshotCase cases[] = {
+      {"no NotCopy, Restart, Close", false, false, false, false},
+      {"NotCopy", true, false, false, false},
+      {"Restart", false, true, false, false},
+      {"Close", false, false, true, false},
+      {"plain, a NotKeys entry elsewhere", false, false, false, true},
+  };
+  std::printf("\n%-34s %10s %6s %8s\n", "firing press: entry that fires", "ours_us", "snaps", "launches");
+  long plainSnapshots = -1;
+  for (const SnapshotCase& c : cases) {
+    TProgArray entries = plain;
+    entries.back().NotCopy = c.notCopy;
+    entries.back().Restart = c.restart;
+    entries.back().Close = c.close;
+    entries.front().NotKeys = c.notKeysElsewhere;
+    win::KeyboardState keys;
+    CountingProcesses system;
+    SnapshotProcessControl processes(system);
+    CountingLauncher launcher;
+    NoBoxes boxes;
+    NoSound sound;
+    win::ProcessWorkingSet workingSet;
+    LanguageTexts texts;
+    DispatchServices services{keys, processes, launcher, boxes, sound, workingSet, texts};
+    const int runs = 21;
+    Hold(held);
+    const double us = MedianMicroseconds(runs, [&] {
+      services.lastKeyEvent = 0;
+      HandleKeyEvent(entries, kFreshPress, DispatchView{}, services);
+    });
+    Hold({});
+    const double snapshots = double(system.snapshots) / runs;
+    if (plainSnapshots < 0) plainSnapshots = system.snapshots / runs;
+    std::printf("%-34s %10.1f %6.0f %8.0f\n", c.kind, us, snapshots, double(launcher.launches) / runs);
+  }
+  return plainSnapshots;
+}
+
 void PrintDecision(const char* what, const DecisionFigures& f) {
   std::printf("%-34s %10.1f %6.0f %6.0f | %12.1f %9.0f %6.0f | %9.1f %s\n", what, f.oursUs, f.keyReads,
               f.snapshots, f.perEntryUs, f.perEntryKeyCalls, f.perEntrySnapshots, f.perEntryUs / f.oursUs,
-              f.ourLaunches != f.perEntryLaunches ? "DIFFERENT" : f.ourLaunches ? "both fire" : "both none");
+              f.ourLaunches != f.perEntryLaunches ? "DIFFERENT"
+              : f.ourLaunches                     ? "both fire"
+                                                  : "both none");
 }
 
 int Run() {
@@ -227,10 +279,12 @@ int Run() {
   std::printf("Catalogue of %d entries; the NotKeys cases mark %d of them (none running).\n", kEntries,
               kNotKeysEntries);
   std::printf("Ours: median of %d runs. Per-entry method: median of %d run(s).\n", oursRuns, perEntryRuns);
-  std::printf("reads: key-state snapshots (ours: GetKeyState once to bring the thread's state up to date, then\n"
-              "GetKeyboardState); snaps: ToolHelp process snapshots; GetKeyState: calls of the per-entry method.\n\n");
-  std::printf("%-34s %10s %6s %6s | %12s %9s %6s | %9s %s\n", "key-press decision", "ours_us", "reads", "snaps",
-              "per_entry_us", "GetKeyState", "snaps", "ratio", "outcome");
+  std::printf(
+      "reads: key-state snapshots (ours: GetKeyState once to bring the thread's state up to date, then\n"
+      "GetKeyboardState); snaps: ToolHelp process snapshots; GetKeyState: calls of the per-entry "
+      "method.\n\n");
+  std::printf("%-34s %10s %6s %6s | %12s %9s %6s | %9s %s\n", "key-press decision", "ours_us", "reads",
+              "snaps", "per_entry_us", "GetKeyState", "snaps", "ratio", "outcome");
   const DecisionFigures noMatch = MeasureDecision(plain, nothingHeld, oursRuns, perEntryRuns);
   PrintDecision("no match", noMatch);
   const DecisionFigures noMatchNotKeys = MeasureDecision(withNotKeys, nothingHeld, oursRuns, perEntryRuns);
@@ -239,6 +293,8 @@ int Run() {
   PrintDecision("match on the last entry", last);
   const DecisionFigures lastNotKeys = MeasureDecision(withNotKeys, lastHeld, oursRuns, perEntryRuns);
   PrintDecision("match on the last, with NotKeys", lastNotKeys);
+
+  const long firingSnapshots = PrintSnapshotsPerPress(plain, lastHeld);
 
   // A status pass: every entry's program checked.
   CountingProcesses ourSystem, slowSystem;
@@ -252,18 +308,23 @@ int Run() {
     for (const std::string& name : names) slowResult.push_back(slow.IsRunning(name));
   });
   const long passSnapshots = ourSystem.snapshots / passRuns;
-  std::printf("\n%-34s %10s %6s | %12s %6s | %9s %s\n", "status pass", "ours_us", "snaps", "per_entry_us", "snaps",
-              "ratio", "results");
-  std::printf("%-34s %10.1f %6ld | %12.1f %6ld | %9.1f %s\n", "1000 entries", passUs, passSnapshots, slowPassUs,
-              slowSystem.snapshots / perEntryRuns, slowPassUs / passUs, ourResult == slowResult ? "same" : "DIFFERENT");
+  std::printf("\n%-34s %10s %6s | %12s %6s | %9s %s\n", "status pass", "ours_us", "snaps", "per_entry_us",
+              "snaps", "ratio", "results");
+  std::printf("%-34s %10.1f %6ld | %12.1f %6ld | %9.1f %s\n", "1000 entries", passUs, passSnapshots,
+              slowPassUs, slowSystem.snapshots / perEntryRuns, slowPassUs / passUs,
+              ourResult == slowResult ? "same" : "DIFFERENT");
 
   const std::string folder = ExeFolder();
   const long qxBytes = FileBytes(folder + "QX.exe");
   const long hookBytes = FileBytes(folder + "QXLib .dll");
   std::printf("\nQX.exe: %ld bytes; QXLib .dll: %ld bytes\n", qxBytes, hookBytes);
-  std::printf("The summary's decision is the no-match press with NotKeys entries: what every key typed costs.\n");
-  std::printf("decision_1000_us=%.1f per_entry_ratio=%.0f status_pass_snapshots=%ld hooklib_bytes=%ld\n",
-              noMatchNotKeys.oursUs, noMatchNotKeys.perEntryUs / noMatchNotKeys.oursUs, passSnapshots, hookBytes);
+  std::printf(
+      "The summary's decision is the no-match press with NotKeys entries: what every key typed costs.\n");
+  std::printf(
+      "decision_1000_us=%.1f per_entry_ratio=%.0f status_pass_snapshots=%ld hooklib_bytes=%ld "
+      "plain_firing_snapshots=%ld\n",
+      noMatchNotKeys.oursUs, noMatchNotKeys.perEntryUs / noMatchNotKeys.oursUs, passSnapshots, hookBytes,
+      firingSnapshots);
   std::fflush(stdout);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/trace.h"
 #include "i18n/composed_messages.h"
 
 namespace vantor {
@@ -16,6 +17,16 @@ struct RunningState {
   bool blocked = false;      // a program of a NotKeys entry runs
   bool firingRuns = false;   // the program of the entry that fired runs
 };
+
+// Only a NotKeys entry, or a rule for a program that runs already, makes the
+// outcome of a press depend on the running programs. Otherwise the entry's
+// program is launched whatever runs, and no process snapshot is needed.
+bool OutcomeDependsOnRunningPrograms(const TProgArray& entries, const TProg& firing) {
+  if (firing.NotCopy || firing.Restart || firing.Close) return true;
+  for (const TProg& entry : entries)
+    if (entry.NotKeys) return true;
+  return false;
+}
 
 // Both questions answered on one process snapshot.
 RunningState CheckRunning(const TProgArray& entries, const TProg& firing, ProcessControl& processes) {
@@ -74,19 +85,28 @@ std::string CommandLineOf(const TProg& entry) { return entry.Path + entry.FileNa
 
 void HandleKeyEvent(const TProgArray& entries, std::intptr_t lParam, const DispatchView& view,
                     DispatchServices& services) {
-  if (entries.empty() || !FreshKeyPress(lParam)) return;
+  TraceMark(TracePoint::MessageReceived);
+  const bool readAgain = lParam == services.lastKeyEvent;
+  services.lastKeyEvent = lParam;
+  if (entries.empty() || !FreshKeyPress(lParam) || readAgain) return;
   if (view.notProcKeys && view.windowVisible) return;
 
   // Matching comes before the NotKeys check. Both only read state, so the
   // outcome is that of checking NotKeys first, but a key press that selects
   // nothing (nearly every key typed) takes no process snapshot.
   const int firing = FindFiringEntry(entries, services.keys);
+  TraceMark(TracePoint::DecisionMade);
   if (firing == kNoEntry) return;
   // A copy: a question box runs a nested message loop, and the entry must stay
   // what it was when it fired.
   const TProg entry = entries[firing];
+  if (!OutcomeDependsOnRunningPrograms(entries, entry)) {
+    Launch(entry, services);
+    return;
+  }
 
   const RunningState state = CheckRunning(entries, entry, services.processes);
+  TraceMark(TracePoint::SnapshotTaken);
   if (state.blocked) return;
   if (state.firingRuns)
     ActOnRunningProgram(entry, services);

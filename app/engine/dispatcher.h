@@ -30,6 +30,11 @@ struct DispatchServices {
   SoundPlayer& sound;
   WorkingSet& workingSet;
   const LanguageTexts& texts;
+  // The flags of the last key-event message. The hook reports a keystroke
+  // each time an application reads it (a peek and the removal; under Wine
+  // many times), so the same flags twice in a row are one press, read again.
+  // A new press of the same key always follows its release, whose flags differ.
+  std::intptr_t lastKeyEvent = 0;
 };
 
 // What the main window knows at the moment of the event.

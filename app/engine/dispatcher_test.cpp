@@ -4,6 +4,7 @@
 
 #include "engine/process_list.h"
 #include "engine/testing/fakes.h"
+#include "engine/trace.h"
 
 namespace vantor {
 namespace {
@@ -32,7 +33,11 @@ struct Dispatch : ::testing::Test {
   Dispatch() {
     for (int i = 0; i < kMessageTextCount; ++i) texts.messages[i] = "<" + std::to_string(i) + ">";
   }
-  void Press(std::intptr_t lParam = kPress) { HandleKeyEvent(entries, lParam, view, services); }
+  // One keystroke: its key-event message, then the key's release.
+  void Press(std::intptr_t lParam = kPress) {
+    HandleKeyEvent(entries, lParam, view, services);
+    HandleKeyEvent(entries, kRelease, view, services);
+  }
 
   EventLog log;
   FakeKeys keys{vk::kLeftControl, vk::kControl, kQ};
@@ -62,7 +67,48 @@ TEST_F(Dispatch, FreshPressLaunchesTheHeldEntry) {
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_EQ(workingSet.trims, 1);
   EXPECT_EQ(keys.reads, 1);
-  EXPECT_EQ(system.snapshots, 1);  // the running check of the entry that fired
+}
+
+std::vector<TracePoint> traced;
+void RecordMark(TracePoint point) { traced.push_back(point); }
+
+// A press whose outcome cannot depend on the running programs takes no process
+// snapshot; every other firing press takes exactly one. The trace marks follow.
+TEST_F(Dispatch, SnapshotOnlyWhenTheOutcomeDependsOnRunningPrograms) {
+  struct Case {
+    const char* what;
+    bool notCopy, restart, close, ownNotKeys, otherNotKeys, running;
+    int snapshots;
+  } cases[] = {
+      {"no rule, nothing runs", false, false, false, false, false, false, 0},
+      {"no rule, a copy runs: another copy all the same", false, false, false, false, false, true, 0},
+      {"NotCopy", true, false, false, false, false, false, 1},
+      {"Restart", false, true, false, false, false, false, 1},
+      {"Close", false, false, true, false, false, false, 1},
+      {"NotKeys on the entry itself", false, false, false, true, false, false, 1},
+      {"NotKeys on another entry", false, false, false, false, true, false, 1},
+  };
+  SetTraceSink(RecordMark);
+  for (const Case& c : cases) {
+    system.list.clear();
+    if (c.running) system.Add("app.exe");
+    system.snapshots = 0;
+    launcher.calls.clear();
+    traced.clear();
+    app.NotCopy = c.notCopy;
+    app.Restart = c.restart;
+    app.Close = c.close;
+    app.NotKeys = c.ownNotKeys;
+    entries[0].NotKeys = c.otherNotKeys;
+    HandleKeyEvent(entries, kPress, view, services);
+    EXPECT_EQ(system.snapshots, c.snapshots) << c.what;
+    EXPECT_EQ(launcher.calls.size(), 1u) << c.what;
+    std::vector<TracePoint> marks = {TracePoint::MessageReceived, TracePoint::DecisionMade};
+    if (c.snapshots) marks.push_back(TracePoint::SnapshotTaken);
+    EXPECT_EQ(traced, marks) << c.what;
+    HandleKeyEvent(entries, kRelease, view, services);
+  }
+  SetTraceSink(nullptr);
 }
 
 TEST_F(Dispatch, EventsThatAreIgnored) {
@@ -103,6 +149,21 @@ TEST_F(Dispatch, HoldingTheCombinationAndPressingMore) {
   keys.Hold({vk::kLeftControl, kQ});
   Press();           // pressing the last key again fires again
   EXPECT_EQ(launcher.calls.size(), 2u);
+}
+
+// The hook reports a keystroke each time an application reads it: a press read
+// again acts once, and pressing the key again after its release acts again.
+TEST_F(Dispatch, AKeystrokeReadAgainActsOnce) {
+  for (int reads : {1, 2, 11}) {
+    launcher.calls.clear();
+    for (int i = 0; i < reads; ++i) HandleKeyEvent(entries, kPress, view, services);
+    EXPECT_EQ(launcher.calls.size(), 1u) << reads;
+    HandleKeyEvent(entries, kRelease, view, services);
+    HandleKeyEvent(entries, kRelease, view, services);
+    HandleKeyEvent(entries, kPress, view, services);
+    EXPECT_EQ(launcher.calls.size(), 2u) << reads;
+    HandleKeyEvent(entries, kRelease, view, services);
+  }
 }
 
 TEST_F(Dispatch, FiresOnThePressThatCompletesTheCombinationWhicheverKeyItIs) {

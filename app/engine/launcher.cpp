@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/trace.h"
 #include "i18n/composed_messages.h"
 
 namespace vantor {
@@ -39,6 +40,7 @@ void ProgramLauncher::LaunchProgram(const std::string& name, const std::string& 
                                     const std::string& folder, std::uint8_t window, std::uint8_t priority) {
   const bool started = starter_.Start(commandLine, folder, ShowCommandFor(window),
                                       PriorityClassFor(priority) | kCreateDefaultErrorMode);
+  TraceMark(TracePoint::ProcessCreated);
   if (started && notices_.SuccRun)
     boxes_.GuardedMessageBox(LaunchedNotice(texts_, name, commandLine), BoxKind::Notice);
   if (!started && notices_.FailRun)

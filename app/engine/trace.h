@@ -1,0 +1,29 @@
+// Marks on the road of a key press, for the benchmark's breakdown of where a
+// launch's time goes. The program records nothing: the sink stays null unless
+// a benchmark build links a recorder that sets it, so a mark costs one load and
+// one branch that is never taken.
+#pragma once
+
+namespace vantor {
+
+enum class TracePoint {
+  MessageReceived,  // the key-event message reached HandleKeyEvent
+  DecisionMade,     // the held keys were matched against the catalogue
+  SnapshotTaken,    // the running programs were checked
+  ProcessCreated,   // the platform's process creation returned
+};
+
+using TraceSink = void (*)(TracePoint point);
+
+namespace detail {
+extern TraceSink traceSink;
+}
+
+// Set before the first key event (the recorder does it from a static initializer).
+void SetTraceSink(TraceSink sink);
+
+inline void TraceMark(TracePoint point) {
+  if (detail::traceSink) detail::traceSink(point);
+}
+
+}  // namespace vantor
