@@ -122,8 +122,7 @@ void MainWindow::OnKeyEvent(LPARAM lParam) {
   DispatchView view;
   view.notProcKeys = OptionOn(SettingId::NotProcKeys);
   view.windowVisible = IsWindowVisible(Handle()) != FALSE;
-  DispatchServices services{keys_, processes_, launcher_, boxes_, sound_, workingSet_, texts_};
-  HandleKeyEvent(catalogue_.entries, static_cast<std::intptr_t>(lParam), view, services);
+  HandleKeyEvent(catalogue_.entries, static_cast<std::intptr_t>(lParam), view, dispatch_);
 }
 
 void MainWindow::OnStatusTick() {

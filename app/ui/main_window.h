@@ -184,6 +184,9 @@ class MainWindow : public win::Window,
   win::KeyboardState keys_;
   LaunchNotices notices_;
   ProgramLauncher launcher_{starter_, boxes_, texts_, notices_, workingSet_};
+  // One for the window's life: it remembers the last key event, so that a
+  // keystroke reported several times fires once.
+  DispatchServices dispatch_{keys_, processes_, launcher_, boxes_, sound_, workingSet_, texts_};
   ShellCommands shell_{*this, boxes_, texts_, settings_, processes_, catalogue_.entries, workingSet_};
   std::unique_ptr<StatusWorker> statusWorker_;
 
