@@ -7,7 +7,8 @@
 #   decision_1000_us=... per_entry_ratio=... status_pass_snapshots=... hooklib_bytes=...
 #   plain_firing_snapshots=... measured=... startup_ms=... startup_ratio=... key_launch_ms=...
 #   key_launch_ratio=... minimal_launcher_ms=... direct_start_ms=... ws_growth_kb=... handle_growth=...
-#   idle_cpu_pct=...
+#   idle_cpu_pct=... load_command_ms=... dup_names_us=... dup_paths_us=... dup_keys_us=...
+#   dup_search_max_us=... pairwise_ratio_min=... reports_identical=... load_native_us=... drag_move_us=...
 # BENCH_PER_ENTRY_RUNS (default 1) repeats the slow per-entry measurements;
 # BENCH_RUNS (default 15) the timings of starts and launches.
 set -euo pipefail
@@ -31,4 +32,10 @@ vantor_env_start own-display
 wine "$root/build/win/bin/engine_bench.exe" | tr -d '\r' | tee "$logs/engine.log" | sed -u '$d'
 echo
 bash "$root/bench/program_bench.sh" | tee "$logs/program.log" | sed -u '$d'
-echo "$(tail -n 1 "$logs/engine.log") $(tail -n 1 "$logs/program.log")"
+echo
+# The editor's figures: the load command into the real list box under Wine,
+# and the duplicate searches and the drag move natively.
+wine "$root/build/win/bin/list_load_bench.exe" | tr -d '\r' | tee "$logs/load.log" | sed -u '$d'
+bash "$root/bench/editor_bench.sh" | tee "$logs/editor.log" | sed -u '$d'
+echo "$(tail -n 1 "$logs/engine.log") $(tail -n 1 "$logs/program.log") $(tail -n 1 "$logs/load.log")" \
+  "$(tail -n 1 "$logs/editor.log")"

@@ -1,12 +1,22 @@
 #include "catalogue/archive.h"
 
 #include "catalogue/archive_codec.h"
+#include "catalogue/row_parts.h"
 #include "engine/process_control.h"
 
 namespace vantor {
 
-bool LoadCatalogue(Catalogue& catalogue, EntryRows& rows, ArchiveFile& file, ProcessControl& processes,
-                   const KeyTextStyle& style) {
+namespace {
+
+using RowText = std::string (*)(const TProg& entry, int row, const ListDisplay* display);
+
+std::string NameOnly(const TProg& entry, int, const ListDisplay*) { return entry.Name; }
+std::string Decorated(const TProg& entry, int row, const ListDisplay* display) {
+  return ComposeRowText(entry, row, *display);
+}
+
+bool Load(Catalogue& catalogue, EntryRows& rows, ArchiveFile& file, ProcessControl& processes,
+          const KeyTextStyle& style, RowText rowText, const ListDisplay* display) {
   std::string bytes;
   TProgArray loaded;
   if (!file.Read(bytes) || !DecodeArchive(bytes, loaded, style)) return false;
@@ -20,8 +30,20 @@ bool LoadCatalogue(Catalogue& catalogue, EntryRows& rows, ArchiveFile& file, Pro
   catalogue.entries = std::move(loaded);
   catalogue.Touch();
   while (rows.Count() > 1) rows.Erase(rows.Count() - 1);
-  for (const TProg& entry : catalogue.entries) rows.Insert(rows.Count(), entry.Name);
+  for (const TProg& entry : catalogue.entries) rows.Insert(rows.Count(), rowText(entry, rows.Count(), display));
   return true;
+}
+
+}  // namespace
+
+bool LoadCatalogue(Catalogue& catalogue, EntryRows& rows, ArchiveFile& file, ProcessControl& processes,
+                   const KeyTextStyle& style) {
+  return Load(catalogue, rows, file, processes, style, NameOnly, nullptr);
+}
+
+bool LoadCatalogue(Catalogue& catalogue, EntryRows& rows, ArchiveFile& file, ProcessControl& processes,
+                   const ListDisplay& display) {
+  return Load(catalogue, rows, file, processes, display.keyStyle, Decorated, &display);
 }
 
 bool SaveCatalogue(const Catalogue& catalogue, ArchiveFile& file) {

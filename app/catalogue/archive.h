@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/entry_rows.h"
+#include "catalogue/list_display.h"
 
 namespace vantor {
 
@@ -29,6 +30,11 @@ class ArchiveFile {
 // the load command into an error box.
 bool LoadCatalogue(Catalogue& catalogue, EntryRows& rows, ArchiveFile& file, ProcessControl& processes,
                    const KeyTextStyle& style);
+// The same, each row written once already numbered and decorated as `display`
+// says: the text that adding the parts one switch after another would give,
+// for a quarter of the list-box work on a large catalogue.
+bool LoadCatalogue(Catalogue& catalogue, EntryRows& rows, ArchiveFile& file, ProcessControl& processes,
+                   const ListDisplay& display);
 
 // Writes the whole catalogue. On failure the old archive stays as it was and
 // false comes back, so the caller keeps ListChanged set.

@@ -1,4 +1,5 @@
 #include "catalogue/archive.h"
+#include "catalogue/row_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,34 @@ TEST_F(ArchiveTest, LoadsEntriesWithDerivedFieldsRowsAndOneSnapshot) {
   EXPECT_EQ(plain.Running, 0);
   EXPECT_EQ(system.snapshots, 1);
   EXPECT_EQ(rows.rows, (std::vector<std::string>{"<new entry>", "Editor", "Second"}));
+}
+
+// Rows written once, decorated, read exactly as the name-only rows after
+// adding the parts one switch after another, for every mix of the switches.
+TEST_F(ArchiveTest, DecoratedLoadGivesTheRowsOfThePartsAddedOneByOne) {
+  system.Add("C:\\Tools\\edit.exe");
+  const std::string text = Archive({Block(), Block("Second"), Block("Third")});
+  for (int mask = 0; mask < 8; ++mask) {
+    ListDisplay display;
+    display.AutoNumb = mask & 1;
+    display.ShowStatus = mask & 2;
+    display.ShowKeys = mask & 4;
+    display.Numb = ". ";
+    display.Stat = {" (+)", " (-)"};
+    display.keyStyle = Style();
+
+    ASSERT_TRUE(Load(text));
+    if (display.AutoNumb) Numbering(rows, display, true, 1);
+    if (display.ShowStatus) StatusMarks(rows, catalogue.entries, display, true, 1);
+    if (display.ShowKeys) KeyMarks(rows, catalogue.entries, true, 1);
+    const std::vector<std::string> stepByStep = rows.rows;
+
+    catalogue = Catalogue();
+    rows = MemoryRows();
+    ASSERT_TRUE(LoadCatalogue(catalogue, rows, file, processes, display));
+    EXPECT_EQ(rows.rows, stepByStep) << "switches " << mask;
+  }
+  EXPECT_EQ(rows.rows[1], "1. Editor (+)<LCtrl+LAlt+E>");
 }
 
 TEST_F(ArchiveTest, LineEndsAllReadTheSame) {

@@ -56,13 +56,8 @@ void SelectRowZero(ListCommandContext& c) {
 // memory stay, saved or not, and the program goes on.
 void LoadList(ListCommandContext& c) {
   c.rows.LockUpdates(true);
-  const bool loaded = LoadCatalogue(c.catalogue, c.rows, c.archive, c.processes, c.display.keyStyle);
-  if (loaded) {
-    c.rows.SetText(0, c.texts.gui[gui_text::kNewEntryRow]);
-    if (c.display.AutoNumb) Numbering(c.rows, c.display, true, 1);
-    if (c.display.ShowStatus) StatusMarks(c.rows, c.catalogue.entries, c.display, true, 1);
-    if (c.display.ShowKeys) KeyMarks(c.rows, c.catalogue.entries, true, 1);
-  }
+  const bool loaded = LoadCatalogue(c.catalogue, c.rows, c.archive, c.processes, c.display);
+  if (loaded) c.rows.SetText(0, c.texts.gui[gui_text::kNewEntryRow]);
   c.rows.LockUpdates(false);
   if (!loaded) {
     c.host.ShowDataDamagedError();
