@@ -19,6 +19,7 @@
 #include "engine/process_list.h"
 #include "engine/toolhelp_win.h"
 #include "i18n/message_boxes.h"
+#include "ui/entry_drag.h"
 #include "ui/list_box_rows.h"
 
 namespace vantor {
@@ -94,7 +95,19 @@ int Run() {
   std::sort(times.begin(), times.end());
   std::printf("load command, 1000 entries into the real list box: median %.1f ms (min %.1f, max %.1f), %d rows\n",
               times[times.size() / 2], times.front(), times.back(), list.Count());
-  std::printf("load_command_ms=%.1f\n", times[times.size() / 2]);
+
+  // A drag from row 2 to row 999 with numbering on, in the same list.
+  std::vector<double> moves;
+  for (int run = 0; run < 7; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    MoveEntry(catalogue, rows, display, 2, 999, false);
+    moves.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(moves.begin(), moves.end());
+  const bool numbered = list.ItemText(999).rfind("999. ", 0) == 0 && list.ItemText(2).rfind("2. ", 0) == 0;
+  std::printf("drag move row 2 -> 999 in the real list box, numbering on: median %.1f ms (min %.1f, max %.1f)%s\n",
+              moves[moves.size() / 2], moves.front(), moves.back(), numbered ? "" : " NUMBERING BROKEN");
+  std::printf("load_command_ms=%.1f list_drag_move_ms=%.1f\n", times[times.size() / 2], moves[moves.size() / 2]);
   DeleteFileA(archive.Path().c_str());
   return list.Count() == kMaxEntries + 1 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vantor {
 
@@ -20,6 +21,21 @@ class EntryRows {
   virtual void UpdateExtent() = 0;
   // Freezes redrawing while a row is rewritten in several steps.
   virtual void LockUpdates(bool locked) = 0;
+
+  // Puts `texts` in place of the rows from `firstRow` on. Rows are taken off
+  // the end and added at the end: a list box moves every later item on each
+  // insert or delete in its middle, so rewriting many rows one by one costs
+  // the square of their number.
+  void ReplaceFrom(int firstRow, const std::vector<std::string>& texts) {
+    while (Count() > firstRow) Erase(Count() - 1);
+    for (const std::string& text : texts) Insert(Count(), text);
+  }
+  // The texts of the rows from `firstRow` on.
+  std::vector<std::string> TextsFrom(int firstRow) const {
+    std::vector<std::string> texts;
+    for (int row = firstRow; row < Count(); ++row) texts.push_back(Text(row));
+    return texts;
+  }
 };
 
 }  // namespace vantor

@@ -1,4 +1,5 @@
-// An in-memory catalogue list for tests of the row rules.
+// An in-memory catalogue list: for tests of the row rules, and for working
+// on a copy of many rows before they are written back at once.
 #pragma once
 
 #include <string>

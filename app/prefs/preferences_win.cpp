@@ -2,6 +2,7 @@
 // the settings load and save.
 #include <array>
 
+#include "catalogue/memory_rows.h"
 #include "catalogue/row_parts.h"
 #include "catalogue/settings/profile_file_win.h"
 #include "i18n/composed_messages.h"
@@ -154,9 +155,10 @@ void MainWindow::OnLanguageChosen() {
 
 void MainWindow::RebuildRows(SettingId changedSwitch) {
   const bool on = settings_.Flag(changedSwitch);
-  EntryRows& rows = *rows_;
-  if (rows.Count() > 1) {
-    rows.LockUpdates(true);
+  if (rows_->Count() > 1) {
+    // Worked on in a copy and written back in one pass (see ReplaceFrom).
+    MemoryRows rows;
+    rows.rows = rows_->TextsFrom(0);
     switch (changedSwitch) {
       case SettingId::AutoNumb: Numbering(rows, display_, on, 1); break;
       case SettingId::ShowKeys: KeyMarks(rows, catalogue_.entries, on, 1); break;
@@ -168,8 +170,12 @@ void MainWindow::RebuildRows(SettingId changedSwitch) {
         break;
       default: break;
     }
-    rows.UpdateExtent();
-    rows.LockUpdates(false);
+    const int selected = rows_->Selected();
+    rows_->LockUpdates(true);
+    rows_->ReplaceFrom(1, rows.TextsFrom(1));
+    rows_->Select(selected);
+    rows_->UpdateExtent();
+    rows_->LockUpdates(false);
   }
   display_.AutoNumb = settings_.Flag(SettingId::AutoNumb);
   display_.ShowStatus = settings_.Flag(SettingId::ShowStatus);

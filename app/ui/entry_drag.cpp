@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/memory_rows.h"
 #include "catalogue/row_parts.h"
 #include "i18n/composed_messages.h"
 
@@ -50,17 +51,23 @@ void MoveEntry(Catalogue& catalogue, EntryRows& rows, const ListDisplay& display
   TProgArray& entries = catalogue.entries;
   const TProg moved = entries[source - 1];
   const int firstChanged = std::min(source, target);
-  rows.LockUpdates(true);
-  if (display.AutoNumb) Numbering(rows, display, false, firstChanged);
-  const std::string text = rows.Text(source);
+  // The rows are worked on in a copy and written back from the first changed
+  // one in a single pass.
+  MemoryRows copyRows;
+  copyRows.rows.clear();
+  for (int row = 0; row < rows.Count(); ++row) copyRows.rows.push_back(rows.Text(row));
+  if (display.AutoNumb) Numbering(copyRows, display, false, firstChanged);
+  const std::string text = copyRows.Text(source);
   if (!copy) {
     entries.erase(entries.begin() + (source - 1));
-    rows.Erase(source);
+    copyRows.Erase(source);
   }
   entries.insert(entries.begin() + (target - 1), moved);
-  rows.Insert(target, text);
+  copyRows.Insert(target, text);
+  if (display.AutoNumb) Numbering(copyRows, display, true, firstChanged);
+  rows.LockUpdates(true);
+  rows.ReplaceFrom(firstChanged, copyRows.TextsFrom(firstChanged));
   rows.Select(target);
-  if (display.AutoNumb) Numbering(rows, display, true, firstChanged);
   rows.LockUpdates(false);
   catalogue.Touch();
   catalogue.ListChanged = true;
