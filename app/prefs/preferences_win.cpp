@@ -280,7 +280,7 @@ void MainWindow::CollectSettingsForSave() {
   settings_.SetNumber(SettingId::CursorPos, controls_.entryList.Selected());
   settings_.SetNumber(SettingId::TranspValue, opacity_);
   settings_.SetNumber(SettingId::Priority, priorityIndex_);
-  settings_.SetNumber(SettingId::TimerStatus, static_cast<int>(statusInterval_));
+  settings_.SetNumber(SettingId::TimerStatus, static_cast<int>(statusTimer_.Interval()));
   int choice = 0;
   for (int i = 0; i < 4; ++i)
     if (controls_.addPositions[static_cast<std::size_t>(i)].Checked()) choice = i;

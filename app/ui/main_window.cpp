@@ -13,7 +13,6 @@ enum : UINT {
   kTrayMessage = WM_APP + 1,
   kStatusResultMessage = WM_APP + 2,
 };
-constexpr UINT_PTR kStatusTimer = 1;
 
 using Item = win::PopupMenu::Item;
 using Kind = win::PopupMenu::Kind;
@@ -64,6 +63,7 @@ bool MainWindow::Create() {
   if (!controls_.Create(Handle(), font_)) return false;
   rows_ = std::make_unique<ListBoxRows>(controls_.entryList);
   tray_ = std::make_unique<win::TrayIcon>(Handle(), kTrayMessage);
+  statusTimer_.SetOwner(Handle());
   boxes_.SetOwner(Handle());
   boxes_.SetFatalHooks({[this] { catalogue_.ClearCatalogue(); }, [this] { tray_->Deactivate(); }});
   statusWorker_ = std::make_unique<StatusWorker>(statusProcesses_, [window = Handle()] {
@@ -160,7 +160,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kTrayMessage: OnTrayMessage(lParam); return 0;
     case kStatusResultMessage: OnStatusResult(); return 0;
     case WM_TIMER:
-      if (wParam == kStatusTimer) OnStatusTick();
+      if (wParam == statusTimer_.Id()) OnStatusTick();
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_MINIMIZE) {
@@ -202,18 +202,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return win::Window::HandleMessage(message, wParam, lParam);
 }
 
-// The status timer belongs to the shell side but lives with the window.
-void MainWindow::EnableStatusTimer(bool on) {
-  statusTimerOn_ = on;
-  if (on)
-    SetTimer(Handle(), kStatusTimer, statusInterval_, nullptr);
-  else
-    KillTimer(Handle(), kStatusTimer);
-}
+void MainWindow::EnableStatusTimer(bool on) { statusTimer_.Enable(on); }
 
-void MainWindow::SetStatusInterval(int milliseconds) {
-  statusInterval_ = static_cast<UINT>(milliseconds);
-  if (statusTimerOn_) SetTimer(Handle(), kStatusTimer, statusInterval_, nullptr);
-}
+void MainWindow::SetStatusInterval(int milliseconds) { statusTimer_.SetInterval(static_cast<UINT>(milliseconds)); }
 
 }  // namespace vantor

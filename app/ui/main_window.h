@@ -39,6 +39,7 @@
 #include "ui/main_controls.h"
 #include "win/async_keys.h"
 #include "win/popup_menu.h"
+#include "win/timer.h"
 #include "win/tray_icon.h"
 #include "win/window.h"
 
@@ -200,8 +201,7 @@ class MainWindow : public win::Window,
   HCURSOR dropRefusedCursor_ = nullptr;
   HCURSOR dragCursor_ = nullptr;  // while a drag shows one
 
-  UINT statusInterval_ = 1000;
-  bool statusTimerOn_ = false;
+  win::Timer statusTimer_{1, 1000};
   int priorityIndex_ = 2;
   int opacity_ = 255;
   bool snap_ = false;
