@@ -1,9 +1,10 @@
 #include "engine/platform_win.h"
 
 #include <windows.h>
-#include <mmsystem.h>
 
 #include <vector>
+
+#include "win/system_calls.h"
 
 namespace vantor::win {
 
@@ -35,6 +36,6 @@ void ProcessWorkingSet::Trim() {
   SetProcessWorkingSetSize(GetCurrentProcess(), static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));
 }
 
-void WaveSoundPlayer::PlayAsync(const std::string& fileName) { sndPlaySoundA(fileName.c_str(), SND_ASYNC); }
+void WaveSoundPlayer::PlayAsync(const std::string& fileName) { system_calls::PlaySoundAsync(fileName.c_str()); }
 
 }  // namespace vantor::win

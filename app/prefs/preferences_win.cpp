@@ -199,7 +199,7 @@ void MainWindow::ShowOptions(const SettingsValues& values) {
 }
 
 bool MainWindow::LoadLanguagePack(const std::string& name) {
-  return vantor::LoadLanguagePack(programFolder_, name, win::OpenProfileFile, *this, texts_);
+  return vantor::LoadLanguagePack(programFolder_, name, win::OpenProfileSnapshot, *this, texts_);
 }
 
 void MainWindow::WriteAutoRunValue(bool on) { win::WriteAutoRunValue(on); }

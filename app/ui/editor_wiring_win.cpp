@@ -1,7 +1,7 @@
 // The entry editor's controls wired to the editor's rules, and key capture.
 #include "ui/main_window.h"
 
-#include <shellapi.h>
+#include "win/system_calls.h"
 
 namespace vantor {
 
@@ -14,15 +14,15 @@ MouseButton PressOf(int button) {
 // The files of a drop, in the order the shell gives them.
 std::vector<std::string> DroppedFiles(HDROP drop) {
   std::vector<std::string> files;
-  const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  const UINT count = win::system_calls::DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
-    const UINT length = DragQueryFileA(drop, i, nullptr, 0);
+    const UINT length = win::system_calls::DragQueryFile(drop, i, nullptr, 0);
     std::string file(length + 1, '\0');
-    DragQueryFileA(drop, i, file.data(), length + 1);
+    win::system_calls::DragQueryFile(drop, i, file.data(), length + 1);
     file.resize(length);
     files.push_back(file);
   }
-  DragFinish(drop);
+  win::system_calls::DragFinish(drop);
   return files;
 }
 
@@ -52,7 +52,8 @@ void MainWindow::WireEditor() {
       {&c.nameBox, EditorText::NameBox}, {&c.pathBox, EditorText::PathBox}, {&c.soundBox, EditorText::SoundBox}};
   for (const auto& [box, which] : textBoxes) {
     box->onKeyUp = [&editor](int) { editor.UpdateSaveButton(); };
-    DragAcceptFiles(box->Handle(), TRUE);
+    // Accepting dropped files is this style; the shell library loads at the first drop.
+    SetWindowLongPtrA(box->Handle(), GWL_EXSTYLE, GetWindowLongPtrA(box->Handle(), GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
     box->onMessage = [&editor, which = which](UINT message, WPARAM wParam, LPARAM) {
       if (message == WM_DROPFILES) {
         editor.DropFiles(which, DroppedFiles(reinterpret_cast<HDROP>(wParam)));

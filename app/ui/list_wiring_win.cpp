@@ -4,6 +4,8 @@
 #include "ui/main_window.h"
 
 #include <shlobj.h>
+
+#include "win/system_calls.h"
 #include <windowsx.h>
 
 #include "catalogue/archive_file_win.h"
@@ -114,7 +116,7 @@ void MainWindow::ShowFileProperties() {
   std::wstring wide(path.size() + 1, L'\0');
   const int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
   wide.resize(length > 0 ? static_cast<std::size_t>(length - 1) : 0);
-  SHObjectProperties(Handle(), SHOP_FILEPATH, wide.c_str(), nullptr);
+  win::system_calls::ShowObjectProperties(Handle(), SHOP_FILEPATH, wide.c_str(), nullptr);
   TrimWorkingSet();
 }
 

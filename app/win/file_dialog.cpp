@@ -1,6 +1,6 @@
 #include "win/file_dialog.h"
 
-#include <commdlg.h>
+#include "win/system_calls.h"
 
 #include <vector>
 
@@ -26,7 +26,7 @@ bool OpenFileDialog::Choose(const std::string& title, const std::string& filter,
   dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   dialog.lpstrTitle = title.c_str();
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
-  if (!GetOpenFileNameA(&dialog)) return false;
+  if (!system_calls::GetOpenFileName(&dialog)) return false;
   chosen = lastFile_ = file.data();
   return true;
 }

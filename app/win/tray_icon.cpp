@@ -1,8 +1,8 @@
 #include "win/tray_icon.h"
 
-#include <shellapi.h>
-
 #include <cstring>
+
+#include "win/system_calls.h"
 
 namespace vantor::win {
 
@@ -56,7 +56,7 @@ bool TrayIcon::Notify(DWORD action) {
   data.uCallbackMessage = callback_;
   data.hIcon = icon_;
   CopyCut(data.szTip, 64, tooltip_);
-  return Shell_NotifyIconA(action, &data) != FALSE;
+  return system_calls::NotifyIcon(action, &data) != FALSE;
 }
 
 bool TrayIcon::ShowBalloon(const std::string& text, const std::string& title, DWORD iconKind, UINT timeoutSeconds) {
@@ -71,7 +71,7 @@ bool TrayIcon::ShowBalloon(const std::string& text, const std::string& title, DW
   CopyCut(data.szInfoTitle, sizeof(data.szInfoTitle), title);
   data.uTimeout = timeoutSeconds * 1000;
   data.dwInfoFlags = iconKind;
-  return Shell_NotifyIconA(NIM_MODIFY, &data) != FALSE;
+  return system_calls::NotifyIcon(NIM_MODIFY, &data) != FALSE;
 }
 
 }  // namespace vantor::win

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include "catalogue/settings/memory_profile.h"
+#include "i18n/program_files.h"
+
 namespace vantor::win {
 
 int ProfileFile::ReadInt(const std::string& section, const std::string& key, int fallback) const {
@@ -22,6 +25,12 @@ void ProfileFile::WriteText(const std::string& section, const std::string& key, 
 
 std::unique_ptr<ProfileReader> OpenProfileFile(const std::string& path) {
   return std::make_unique<ProfileFile>(path);
+}
+
+std::unique_ptr<ProfileReader> OpenProfileSnapshot(const std::string& path) {
+  std::string bytes;
+  ReadFileBytes(path, bytes);
+  return std::make_unique<MemoryProfile>(MemoryProfile::FromText(bytes));
 }
 
 }  // namespace vantor::win

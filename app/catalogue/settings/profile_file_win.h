@@ -25,4 +25,10 @@ class ProfileFile : public ProfileStore {
 
 std::unique_ptr<ProfileReader> OpenProfileFile(const std::string& path);
 
+// The file read once and parsed by the same rules as the platform's reader
+// (checked against it by the Windows-side tests): a pack or settings load
+// then costs one file read instead of a file pass per key. A missing file
+// reads as empty, as the platform's reader finds every key missing.
+std::unique_ptr<ProfileReader> OpenProfileSnapshot(const std::string& path);
+
 }  // namespace vantor::win

@@ -142,3 +142,41 @@ TEST(ProfileFile, ASaveAddsNoMessagesSection) {
 
 }  // namespace
 }  // namespace vantor::win
+
+namespace vantor::win {
+namespace {
+
+// The program reads its settings and packs from one snapshot of each file:
+// every value of the shipped files must come out as the platform reads it.
+TEST(ProfileSnapshot, ShippedFilesReadAsThePlatformReadsThem) {
+  const std::string folder = testing::ShippedProgramFolder();
+  SettingsValues platform, snapshot;
+  const ProfileFile file(folder + kSettingsFileName);
+  const std::unique_ptr<ProfileReader> once = OpenProfileSnapshot(folder + kSettingsFileName);
+  for (LoadStep step : {LoadStep::Main, LoadStep::ProgramExtras, LoadStep::AddPosition, LoadStep::ListSymbols}) {
+    ReadSettings(file, step, platform);
+    ReadSettings(*once, step, snapshot);
+  }
+  for (const SettingKey& key : kSettingKeys) {
+    EXPECT_EQ(snapshot.Number(key.id), platform.Number(key.id)) << key.name;
+    EXPECT_EQ(snapshot.Text(key.id), platform.Text(key.id)) << key.name;
+  }
+  EXPECT_EQ(platform.Text(SettingId::Language), "English");
+
+  for (const char* pack : {"English", "Russian"}) {
+    const std::string path = folder + "Language\\" + pack + ".qxl";
+    const ProfileFile packFile(path);
+    const std::unique_ptr<ProfileReader> packOnce = OpenProfileSnapshot(path);
+    for (const char* section : {"GUI", "MESSAGES"})
+      for (int n = 0; n < 96; ++n) {
+        const std::string key = "Str[" + std::to_string(n) + "]";
+        EXPECT_EQ(packOnce->ReadText(section, key, ""), packFile.ReadText(section, key, "")) << pack << key;
+      }
+    EXPECT_EQ(packOnce->ReadText("HELP", "FileName", ""), packFile.ReadText("HELP", "FileName", ""));
+  }
+  // A missing file reads as every key missing, as the platform's reader has it.
+  EXPECT_EQ(OpenProfileSnapshot(folder + "missing.ini")->ReadInt("PROGRAM", "TranspValue", 7), 7);
+}
+
+}  // namespace
+}  // namespace vantor::win

@@ -1,0 +1,58 @@
+#include "win/system_calls.h"
+
+#include <mmsystem.h>
+
+#include <string>
+
+namespace vantor::win::system_calls {
+
+namespace {
+
+// Loaded by its full path in the system folder, never from the search path.
+HMODULE SystemLibrary(const char* name) {
+  char folder[MAX_PATH] = {};
+  const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  return LoadLibraryA((std::string(folder) + "\\" + name).c_str());
+}
+
+template <typename Function>
+Function Bind(const char* library, const char* name) {
+  HMODULE module = SystemLibrary(library);
+  return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
+}  // namespace
+
+BOOL NotifyIcon(DWORD message, NOTIFYICONDATAA* data) {
+  static const auto call = Bind<BOOL(WINAPI*)(DWORD, NOTIFYICONDATAA*)>("shell32.dll", "Shell_NotifyIconA");
+  return call ? call(message, data) : FALSE;
+}
+
+UINT DragQueryFile(HDROP drop, UINT index, char* file, UINT size) {
+  static const auto call = Bind<UINT(WINAPI*)(HDROP, UINT, char*, UINT)>("shell32.dll", "DragQueryFileA");
+  return call ? call(drop, index, file, size) : 0;
+}
+
+void DragFinish(HDROP drop) {
+  static const auto call = Bind<void(WINAPI*)(HDROP)>("shell32.dll", "DragFinish");
+  if (call) call(drop);
+}
+
+BOOL ShowObjectProperties(HWND owner, DWORD kind, const wchar_t* object, const wchar_t* page) {
+  static const auto call =
+      Bind<BOOL(WINAPI*)(HWND, DWORD, const wchar_t*, const wchar_t*)>("shell32.dll", "SHObjectProperties");
+  return call ? call(owner, kind, object, page) : FALSE;
+}
+
+BOOL GetOpenFileName(OPENFILENAMEA* dialog) {
+  static const auto call = Bind<BOOL(WINAPI*)(OPENFILENAMEA*)>("comdlg32.dll", "GetOpenFileNameA");
+  return call ? call(dialog) : FALSE;
+}
+
+BOOL PlaySoundAsync(const char* fileName) {
+  static const auto call = Bind<BOOL(WINAPI*)(const char*, UINT)>("winmm.dll", "sndPlaySoundA");
+  return call ? call(fileName, SND_ASYNC) : FALSE;
+}
+
+}  // namespace vantor::win::system_calls

@@ -1,0 +1,22 @@
+// Functions of shell32, comdlg32 and winmm, bound by name at their first use.
+// The program then shows its window without loading these libraries (under
+// Wine they cost a fifth of the start-up), and loads each one, from the
+// system folder only, when the tray icon, a drop, a file dialog, a property
+// sheet or a sound first needs it.
+#pragma once
+
+#include <windows.h>
+
+#include <commdlg.h>
+#include <shellapi.h>
+
+namespace vantor::win::system_calls {
+
+BOOL NotifyIcon(DWORD message, NOTIFYICONDATAA* data);
+UINT DragQueryFile(HDROP drop, UINT index, char* file, UINT size);
+void DragFinish(HDROP drop);
+BOOL ShowObjectProperties(HWND owner, DWORD kind, const wchar_t* object, const wchar_t* page);
+BOOL GetOpenFileName(OPENFILENAMEA* dialog);
+BOOL PlaySoundAsync(const char* fileName);
+
+}  // namespace vantor::win::system_calls
