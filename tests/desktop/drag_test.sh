@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Dragging an entry in the real program's list moves it, keeping the numbers
-# continuous and each entry's key text at its entry; after Esc and Yes the
-# program ends and the archive holds the entries in the order shown.
+# Dragging an entry in the real program's list keeps the pointer over the
+# list and moves the entry, keeping the numbers continuous and each entry's
+# key text at its entry; after Esc and Yes the program ends and the archive
+# holds the entries in the order shown.
 # Prints PASS/FAIL lines.
 set -uo pipefail
 # shellcheck source=tests/desktop/lib.sh
@@ -24,6 +25,28 @@ if ! start_main_window; then
   cat "$PROGRAM_LOG"
   exit 1
 fi
+
+# While an entry row is pressed the pointer cannot leave the list; released,
+# it can. The release outside the rows moves nothing (the drag below shows it).
+pointer_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.3
+  xdotool getmouselocation | sed -E 's/^x:([0-9]+) y:([0-9]+).*/\1 \2/'
+}
+over_list() {
+  local line
+  line=$(control "$ENTRY_LIST") || return 1
+  # the frame of the list is a pixel or two around its client area
+  [ "$1" -ge $(($(field ox "$line") - 3)) ] && [ "$1" -le $(($(field ox "$line") + $(field cw "$line") + 3)) ] &&
+    [ "$2" -ge $(($(field oy "$line") - 3)) ] && [ "$2" -le $(($(field oy "$line") + $(field ch "$line") + 3)) ]
+}
+row_point 1
+xdotool mousemove "$ROW_X" "$ROW_Y" mousedown 1
+sleep 0.2
+read -r x y < <(pointer_at 5 5)
+check pointer_kept_over_the_list_while_an_entry_is_pressed over_list "$x" "$y"
+xdotool mouseup 1
+check_equal pointer_free_after_the_release "5 5" "$(pointer_at 5 5)"
 
 # Row 2 dropped on row 4: the rows between move up one place.
 drag_row 2 4

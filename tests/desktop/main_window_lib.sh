@@ -4,7 +4,7 @@
 # decode what the program leaves in its files.
 #
 #   start_main_window                start_program, then waits for the main window; MAIN_HANDLE, MAIN_X11
-#   control ID                       the wintree line of the main window's control with that id
+#   control ID                       the wintree line of the main window's control with that id (depth 0)
 #   control_field ID NAME            one field of that line (see field in lib.sh)
 #   wait_control ID NAME VALUE [S]   waits until that field reads VALUE
 #   click_control ID [DX DY]         left click at the control's client origin plus (DX, DY), default its middle
