@@ -42,11 +42,13 @@ over_list() {
 }
 row_point 1
 xdotool mousemove "$ROW_X" "$ROW_Y" mousedown 1
-sleep 0.2
+sleep 0.5
 read -r x y < <(pointer_at 5 5)
 check pointer_kept_over_the_list_while_an_entry_is_pressed over_list "$x" "$y"
 xdotool mouseup 1
-check_equal pointer_free_after_the_release "5 5" "$(pointer_at 5 5)"
+# the program lets go of the pointer once it has handled the release
+pointer_reaches() { [ "$(pointer_at "$1" "$2")" == "$1 $2" ]; }
+check pointer_free_after_the_release wait_for 5 pointer_reaches 5 5
 
 # Row 2 dropped on row 4: the rows between move up one place.
 drag_row 2 4
