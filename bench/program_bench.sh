@@ -121,6 +121,14 @@ wine "$bin/key_target.exe" "$(win "$work/keys.trace")" >/dev/null 2>&1 &
 pids+=($!)
 target=$(wait_for_window 150 "^Vantor bench keys$") || { echo "key target did not start"; exit 1; }
 
+# Under Wine without a window manager the X focus alone does not make the
+# target Wine's foreground window once another program was active: a click does.
+focus_target() {
+  xdotool windowfocus "$target" 2>/dev/null
+  xdotool mousemove --window "$target" 150 100 click 1 2>/dev/null
+  sleep 0.3
+}
+
 start_subject() {  # exe name in the program folder (QX.exe, QX_bench.exe) or hotkey_host.exe; trace file or ""
   local exe=$1 trace=$2
   rm -f "$work/ready"
@@ -136,8 +144,7 @@ start_subject() {  # exe name in the program folder (QX.exe, QX_bench.exe) or ho
   fi
   pids+=("$subject_pid")
   sleep 1  # start-up settles
-  xdotool windowfocus "$target" 2>/dev/null
-  sleep 0.3
+  focus_target
 }
 
 # The platform's figures for the program, and the host's count of its CPU
@@ -187,8 +194,7 @@ start_minimal() {
   pids+=("$subject_pid")
   wait_for_file 150 "$work/ready_min" || return 1
   sleep 1
-  xdotool windowfocus "$target" 2>/dev/null
-  sleep 0.3
+  focus_target
 }
 
 # The launchers take turns in rounds, so that the load of a shared machine

@@ -36,6 +36,9 @@ vantor_env_start() {
   wineboot -i >/dev/null 2>&1 || true
   # No window manager runs: unmanaged windows avoid a 2 s stall per hidden window.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+  # Without a window manager Wine moves its foreground window only when one
+  # asks it to: with this off, an X focus change (xdotool windowfocus) does it.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseTakeFocus /d N /f >/dev/null 2>&1 || true
   local idle=${VANTOR_IDLE_EXE:-}
   if [ -n "$idle" ] && [ -f "$idle" ]; then
     wine "$idle" >/dev/null 2>&1 &
