@@ -58,6 +58,12 @@ desktop_env() {
     own_env=1
   fi
   export WINEDEBUG=-all
+  # Without a window manager, Wine by default activates a window only when a
+  # window manager asks it to: an X focus change then moves the keys' target
+  # window but not Wine's foreground window, and keys typed after
+  # focus_window go nowhere. Each program reads this switch when it starts.
+  grep -q '"UseTakeFocus"="N"' "$WINEPREFIX/user.reg" 2>/dev/null ||
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseTakeFocus /d N /f >/dev/null 2>&1
   TEST_TMP=$(mktemp -d /tmp/vantor-desktop.XXXXXX)
   trap desktop_cleanup EXIT
 }

@@ -30,6 +30,7 @@ static const struct {
     {"WM_ENDSESSION", WM_ENDSESSION},
     {"WM_COMMAND", WM_COMMAND},
     {"WM_SYSCOMMAND", WM_SYSCOMMAND},
+    {"WM_NCHITTEST", WM_NCHITTEST},
     {"WM_KEYDOWN", WM_KEYDOWN},
     {"WM_KEYUP", WM_KEYUP},
     {"WM_USER", WM_USER},
