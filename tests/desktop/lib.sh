@@ -345,7 +345,7 @@ control() {
   if [ $# -ge 2 ]; then tree=$2; else tree=$(wintree handle "$WINDOW_HANDLE") || return 1; fi
   while IFS= read -r line; do
     [ "$(field id "$line")" == "$id" ] && { echo "$line"; return 0; }
-  done <<<"$tree"
+  done < <(grep -F " id=$id " <<<"$tree")
   return 1
 }
 
