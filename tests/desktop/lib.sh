@@ -15,6 +15,7 @@
 #   wait_exit PID [SECONDS]          waits for a started process to end; EXIT_CODE
 #   windows_processes [NAME]         pids of this prefix's processes running NAME (default QX.exe)
 #   no_process_left [NAME]           true when windows_processes finds none
+#   prefix_processes                 the command lines of this prefix's processes, one a line (diagnostics)
 #   wintree ARGS...                  runs the wintree helper (its line format is described in wintree.cpp)
 #   sendmsg send|post HWND MSG [W [L]] runs the sendmsg helper
 #   field NAME [LINE]                one field of a wintree line (stdin's first line without LINE), unescaped
@@ -237,6 +238,13 @@ windows_processes() {
 
 no_process_left() {
   [ -z "$(windows_processes "${1:-QX.exe}")" ]
+}
+
+prefix_processes() {
+  local file
+  for file in $(grep -lzxF -- "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ 2>/dev/null); do
+    { tr '\0' ' ' <"${file%/environ}/cmdline" && echo; } 2>/dev/null
+  done
 }
 
 wintree() {

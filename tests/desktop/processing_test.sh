@@ -57,6 +57,16 @@ combination_launches() {
   wait_for 10 no_process_left conhost.exe
 }
 
+# With processing stopped nothing may start; a start then is reported with
+# the prefix's processes, since another program holding a hook of the same
+# library would explain it.
+no_launch() {
+  combination_launches 2 || return 0
+  echo "  started while processing was stopped; running in this prefix:"
+  prefix_processes | sed 's/^/    /'
+  return 1
+}
+
 # Enabled states of controls, by name.
 enabled() {
   local tree name out=""
@@ -67,7 +77,7 @@ enabled() {
 
 toggle_processing start_question "Start processing hotkeys?" n
 check_equal no_leaves_catalogue_editable 1 "$(enabled EntryList)"
-check no_leaves_hotkeys_off eval '! combination_launches 2'
+check no_leaves_hotkeys_off no_launch
 
 # The editor's flows leave the three buttons in mixed states; here they are
 # set so from outside: Add and Delete on, Save off.
@@ -90,7 +100,7 @@ check_equal buttons_restored_exactly "$buttons_before" "$(enabled AddButton Save
 # The sound box is not ticked: its file box and buttons stay off.
 check_equal editor_unlocked_sound_controls_off "111|000" \
   "$(enabled NameBox ModifierBox1 NotRun)|$(enabled SoundBox BrowseSoundButton PlaySoundButton)"
-check stopped_hotkeys_do_not_launch eval '! combination_launches 2'
+check stopped_hotkeys_do_not_launch no_launch
 
 sendmsg post "$main" WM_CLOSE >/dev/null
 check program_ends wait_exit "$PROGRAM_PID" 20
