@@ -6,7 +6,7 @@
 #   check NAME CMD...                prints "PASS NAME" when CMD succeeds, else "FAIL NAME"
 #   check_equal NAME EXPECTED ACTUAL the same for two texts, showing both on a failure
 #   wait_for SECONDS CMD...          polls CMD every 0.2 s until it succeeds or the time is up
-#   make_program_folder              copies dist/Vantor to a fresh PROGRAM_DIR
+#   make_program_folder [NAME]       copies dist/Vantor to a fresh PROGRAM_DIR (TEST_TMP/NAME when given)
 #   set_ini SECTION KEY VALUE [FILE] sets one key in QX.ini (or FILE), keeping its line ends and bytes
 #   ini_value SECTION KEY [FILE]     prints one key's value as written in the file
 #   spawn [-C DIR] LOG CMD...        starts CMD in the background (in DIR), output to LOG; LAST_PID
@@ -15,6 +15,7 @@
 #   wait_exit PID [SECONDS]          waits for a started process to end; EXIT_CODE
 #   windows_processes [NAME]         pids of this prefix's processes running NAME (default QX.exe)
 #   no_process_left [NAME]           true when windows_processes finds none
+#   prefix_processes                 the command lines of this prefix's processes, one a line (diagnostics)
 #   wintree ARGS...                  runs the wintree helper (its line format is described in wintree.cpp)
 #   sendmsg send|post HWND MSG [W [L]] runs the sendmsg helper
 #   field NAME [LINE]                one field of a wintree line (stdin's first line without LINE), unescaped
@@ -24,6 +25,10 @@
 #   wait_box [SECONDS] [TITLE]       waits for a message box (title "Vantor") with its text;
 #                                    BOX_HANDLE, BOX_X11, BOX_PID, BOX_TEXT, BOX_TREE
 #   answer_box KEY [SECONDS]         focuses the box, presses KEY (y, n, Return, Escape), waits for it to close
+#   control NAME|ID [TREE]           the wintree line of one main-window control, by its name in QX_ID or
+#                                    its id, from TREE or a fresh read of WINDOW_HANDLE
+#   control_is NAME|ID FIELD VALUE   true when that control's field has that value (for wait_for)
+#   click_line LINE [left|double|right|middle]  clicks the middle of the window of a wintree line
 #   focus_window XID                 gives an X window the keyboard focus
 #   type_combination KEYSYM...       presses modifier keysyms then the main key (last) with xte, held as a person would
 #   tray_icons                       the tray icons' wintree lines in "Wine System Tray"
@@ -54,6 +59,12 @@ desktop_env() {
     own_env=1
   fi
   export WINEDEBUG=-all
+  # Without a window manager, Wine by default activates a window only when a
+  # window manager asks it to: an X focus change then moves the keys' target
+  # window but not Wine's foreground window, and keys typed after
+  # focus_window go nowhere. Each program reads this switch when it starts.
+  grep -q '"UseTakeFocus"="N"' "$WINEPREFIX/user.reg" 2>/dev/null ||
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseTakeFocus /d N /f >/dev/null 2>&1
   TEST_TMP=$(mktemp -d /tmp/vantor-desktop.XXXXXX)
   trap desktop_cleanup EXIT
 }
@@ -100,7 +111,12 @@ wait_for() {
 
 make_program_folder() {
   [ -f "$dist/QX.exe" ] || { echo "no program folder at $dist: build first" >&2; return 1; }
-  PROGRAM_DIR=$(mktemp -d "$TEST_TMP/program.XXXXXX")
+  if [ $# -ge 1 ]; then
+    PROGRAM_DIR="$TEST_TMP/$1"
+    mkdir -p "$PROGRAM_DIR" || return 1
+  else
+    PROGRAM_DIR=$(mktemp -d "$TEST_TMP/program.XXXXXX")
+  fi
   cp -a "$dist/." "$PROGRAM_DIR/"
 }
 
@@ -224,6 +240,13 @@ no_process_left() {
   [ -z "$(windows_processes "${1:-QX.exe}")" ]
 }
 
+prefix_processes() {
+  local file
+  for file in $(grep -lzxF -- "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ 2>/dev/null); do
+    { tr '\0' ' ' <"${file%/environ}/cmdline" && echo; } 2>/dev/null
+  done
+}
+
 wintree() {
   timeout 30 wine "$bin/wintree.exe" "$@"
 }
@@ -314,6 +337,45 @@ wait_box() {
   wait_for "${1:-15}" find_box "${2:-Vantor}"
 }
 
+# The main window's controls by id: QX.exe numbers them from 100 in the order
+# it creates them (app/ui/main_controls.cpp); group boxes have id 0.
+declare -A QX_ID=(
+  [EntryList]=100 [NameBox]=102 [PathBox]=104 [ModifierBox1]=108 [KeyBox]=116 [WindowBox]=118
+  [SoundCheck]=121 [SoundBox]=122 [BrowseSoundButton]=123 [PlaySoundButton]=124 [NotRun]=125
+  [AddButton]=133 [SaveButton]=134 [DeleteButton]=135
+  [AutoRun]=136 [ManActProc]=138 [ConfirmExit]=142 [ShowWindow]=143 [StayOnTop]=144 [Snap]=149
+  [TransparencyLabel]=150 [TranspValue]=151 [Priority]=153 [Language]=155
+  [AutoNumb]=156 [GoAftDel]=159 [ManCurPos]=160 [ShowStatus]=161 [ShowKeys]=162 [UserPos]=167
+)
+
+control() {
+  local id=${QX_ID[$1]:-$1} tree line
+  if [ $# -ge 2 ]; then tree=$2; else tree=$(wintree handle "$WINDOW_HANDLE") || return 1; fi
+  while IFS= read -r line; do
+    [ "$(field id "$line")" == "$id" ] && { echo "$line"; return 0; }
+  done < <(grep -F " id=$id " <<<"$tree")
+  return 1
+}
+
+control_is() {
+  local line
+  line=$(control "$1") && [ "$(field "$2" "$line")" == "$3" ]
+}
+
+click_line() {
+  local line=$1 x y
+  x=$(($(field ox "$line") + $(field cw "$line") / 2))
+  y=$(($(field oy "$line") + $(field ch "$line") / 2))
+  xdotool mousemove "$x" "$y" || return 1
+  case "${2:-left}" in
+    double) xdotool click --repeat 2 --delay 80 1 ;;
+    left) xdotool click 1 ;;
+    middle) xdotool click 2 ;;
+    right) xdotool click 3 ;;
+    *) echo "click_line: unknown click $2" >&2; return 2 ;;
+  esac
+}
+
 # No window manager runs: focus is given, not activated, and the key goes to
 # whatever has the focus.
 has_focus() {
@@ -356,19 +418,9 @@ tray_has_icons() {
 }
 
 tray_click() {
-  local kind=$1 n=${2:-1} line x y
+  local n=${2:-1}
   wait_for 10 tray_has_icons "$n" || return 1
-  line=$(tray_icons | sed -n "${n}p")
-  x=$(($(field ox "$line") + $(field w "$line") / 2))
-  y=$(($(field oy "$line") + $(field h "$line") / 2))
-  xdotool mousemove "$x" "$y" || return 1
-  case "$kind" in
-    double) xdotool click --repeat 2 --delay 80 1 ;;
-    left) xdotool click 1 ;;
-    middle) xdotool click 2 ;;
-    right) xdotool click 3 ;;
-    *) echo "tray_click: unknown click $kind" >&2; return 2 ;;
-  esac
+  click_line "$(tray_icons | sed -n "${n}p")" "$1"
 }
 
 checksum() {

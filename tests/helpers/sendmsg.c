@@ -1,13 +1,17 @@
 /* Sends or posts one message to a window, for the desktop tests: the
    system's end-of-session queries, a minimise command, a close request.
    Usage: sendmsg.exe send|post HWND MESSAGE [WPARAM [LPARAM]]
+          sendmsg.exe enable HWND 0|1
    HWND and the numbers are decimal or 0x hex. MESSAGE, WPARAM and LPARAM may
    also be one of the names below, and MESSAGE "reg:NAME" is the registered
    message NAME (for example reg:TaskbarCreated).
    "send" waits up to 60 s for the window's answer (a handler may ask the user
    first) and prints "result=<decimal>"; "post" prints "posted". Exit code 0
    on success, 1 when the window did not answer or the post failed, 2 for a
-   usage error. */
+   usage error.
+   "enable" enables (1) or disables (0) the window, as the program itself
+   would, and prints "enabled=<0|1>", the window's state afterwards: a test
+   sets up control states that the program's own flows would make. */
 #include <windows.h>
 #include <fcntl.h>
 #include <io.h>
@@ -26,6 +30,7 @@ static const struct {
     {"WM_ENDSESSION", WM_ENDSESSION},
     {"WM_COMMAND", WM_COMMAND},
     {"WM_SYSCOMMAND", WM_SYSCOMMAND},
+    {"WM_NCHITTEST", WM_NCHITTEST},
     {"WM_KEYDOWN", WM_KEYDOWN},
     {"WM_KEYUP", WM_KEYUP},
     {"WM_USER", WM_USER},
@@ -64,36 +69,54 @@ static int ParseMessage(const char* text, UINT* message) {
   return 1;
 }
 
-int main(int argc, char** argv) {
-  unsigned long long handle = 0, wParam = 0, lParam = 0;
-  UINT message = 0;
-  HWND window;
-  int post;
-  if (argc < 4 || argc > 6 || (strcmp(argv[1], "send") != 0 && strcmp(argv[1], "post") != 0) ||
-      !ParseValue(argv[2], &handle) || !ParseMessage(argv[3], &message) ||
-      (argc > 4 && !ParseValue(argv[4], &wParam)) || (argc > 5 && !ParseValue(argv[5], &lParam))) {
-    fputs("usage: sendmsg.exe send|post HWND MESSAGE [WPARAM [LPARAM]]\n", stderr);
-    return 2;
+/* Window handles have 32 significant bits, sign-extended in a 64-bit process. */
+static HWND WindowOf(unsigned long long handle) { return (HWND)(LONG_PTR)(LONG)(unsigned long)handle; }
+
+static int Enable(HWND window, int on) {
+  if (!IsWindow(window)) {
+    puts("no such window");
+    return 1;
   }
-  _setmode(_fileno(stdout), _O_BINARY); /* lines end in \n alone, as the shell expects */
-  /* Window handles have 32 significant bits, sign-extended in a 64-bit process. */
-  window = (HWND)(LONG_PTR)(LONG)(unsigned long)handle;
-  post = strcmp(argv[1], "post") == 0;
+  EnableWindow(window, on);
+  printf("enabled=%d\n", IsWindowEnabled(window) ? 1 : 0);
+  return 0;
+}
+
+static int Deliver(HWND window, int post, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
   if (post) {
-    if (!PostMessageA(window, message, (WPARAM)wParam, (LPARAM)lParam)) {
+    if (!PostMessageA(window, message, wParam, lParam)) {
       printf("post failed: error %lu\n", GetLastError());
       return 1;
     }
     puts("posted");
-  } else {
-    DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(window, message, (WPARAM)wParam, (LPARAM)lParam, SMTO_NORMAL, ANSWER_MS,
-                             &result)) {
-      printf("no answer: error %lu\n", GetLastError());
-      return 1;
-    }
-    printf("result=%lld\n", (long long)(LONG_PTR)result);
+    return 0;
   }
-  fflush(stdout);
+  if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, ANSWER_MS, &result)) {
+    printf("no answer: error %lu\n", GetLastError());
+    return 1;
+  }
+  printf("result=%lld\n", (long long)(LONG_PTR)result);
   return 0;
+}
+
+int main(int argc, char** argv) {
+  unsigned long long handle = 0, wParam = 0, lParam = 0;
+  UINT message = 0;
+  int status;
+  const int enable = argc == 4 && strcmp(argv[1], "enable") == 0;
+  if (enable ? !ParseValue(argv[2], &handle) || !ParseValue(argv[3], &wParam)
+             : argc < 4 || argc > 6 || (strcmp(argv[1], "send") != 0 && strcmp(argv[1], "post") != 0) ||
+                   !ParseValue(argv[2], &handle) || !ParseMessage(argv[3], &message) ||
+                   (argc > 4 && !ParseValue(argv[4], &wParam)) || (argc > 5 && !ParseValue(argv[5], &lParam))) {
+    fputs("usage: sendmsg.exe send|post HWND MESSAGE [WPARAM [LPARAM]] | enable HWND 0|1\n", stderr);
+    return 2;
+  }
+  _setmode(_fileno(stdout), _O_BINARY); /* lines end in \n alone, as the shell expects */
+  if (enable)
+    status = Enable(WindowOf(handle), wParam != 0);
+  else
+    status = Deliver(WindowOf(handle), strcmp(argv[1], "post") == 0, message, (WPARAM)wParam, (LPARAM)lParam);
+  fflush(stdout);
+  return status;
 }
