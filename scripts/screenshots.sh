@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the main window from dist/Vantor/ under Wine:
 # docs/main-window.png (English) and docs/main-window-ru.png (Russian, code
-# page 1251), each with a small catalogue.
+# page 1251), each with a small catalogue and its second entry in the editor.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -24,7 +24,9 @@ shoot() {  # language, output file, environment...
       'Notepad|C:\windows\|notepad.exe|2,0,0,0|0x74' \
       'Calculator|C:\windows\system32\|calc.exe|1,5,0,0|0x43|ConfRun' \
       'Command prompt|C:\windows\system32\|cmd.exe|3,0,0,0|0x0D|NotCopy'
-    sed -i "s/^Language=.*/Language=$language\r/" "$folder/QX.ini"
+    # The second entry selected, so that the editor shows it.
+    sed -i "s/^Language=.*/Language=$language\r/; s/^ManCurPos=.*/ManCurPos=1\r/; s/^CursorPos=.*/CursorPos=2\r/" \
+      "$folder/QX.ini"
     (cd "$folder" && exec wine ./QX.exe) >/dev/null 2>&1 &
     local window="" i
     for i in $(seq 1 100); do
