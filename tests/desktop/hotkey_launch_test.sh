@@ -12,6 +12,7 @@ mkdir -p "$work"
 cp "$bin/probe.exe" "$work/launched.exe"
 folder="$(winepath -w "$work")\\"
 spawn "$work/host.log" wine "$bin/hotkey_host.exe" "$folder" launched.exe "$(winepath -w "$work/ready")"
+host=$LAST_PID
 if ! wait_for 15 test -e "$work/ready"; then
   echo "FAIL hotkey_host_started"
   cat "$work/host.log"
@@ -45,3 +46,11 @@ check other_ctrl_or_extra_key_does_not_launch saw_keys_without_launch
 
 type_combination Alt_L Control_L q
 check modifiers_in_either_order_launch wait_for 10 test -e "$record"
+
+# The host removes its own hook on a close request. Under Wine the global hook
+# of a killed process stays in force and would post the keys of later tests to
+# whatever window the shared block names then.
+if wait_window -h "hotkey host" 10; then
+  sendmsg post "$WINDOW_HANDLE" WM_CLOSE >/dev/null
+fi
+check host_ends_and_unhooks wait_exit "$host" 10
