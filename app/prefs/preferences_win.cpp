@@ -99,7 +99,14 @@ void MainWindow::WirePreferences() {
     controls_.userPosBox.SelectAll();
   };
 
-  c.programPriorityBox.onSelectionChange = [this] { OnProgramPriorityChosen(); };
+  c.programPriorityBox.onSelectionChange = [this] {
+    // Asked once the list has finished with the key or click: a drop-down
+    // list may report one keyboard change twice, and a question asked inside
+    // the first report would come again.
+    if (priorityChoicePending_) return;
+    priorityChoicePending_ = true;
+    PostMessageA(Handle(), kPriorityChosenMessage, 0, 0);
+  };
   c.languageBox.onSelectionChange = [this] { OnLanguageChosen(); };
   c.languageBox.onKeyDown = [this](int key) {
     if (key != VK_F5) return;
@@ -128,6 +135,7 @@ void MainWindow::OnAddPositionClicked(int choice) {
 }
 
 void MainWindow::OnProgramPriorityChosen() {
+  priorityChoicePending_ = false;
   const int chosen = controls_.programPriorityBox.Selected();
   if (chosen == priorityIndex_ || chosen < 0) return;
   if (OptionOn(SettingId::MsgPriority)) {

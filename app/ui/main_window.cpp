@@ -159,6 +159,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     case kTrayMessage: OnTrayMessage(lParam); return 0;
     case kStatusResultMessage: OnStatusResult(); return 0;
+    case kPriorityChosenMessage: OnProgramPriorityChosen(); return 0;
     case WM_TIMER:
       if (wParam == statusTimer_.Id()) OnStatusTick();
       return 0;

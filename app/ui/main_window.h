@@ -53,6 +53,8 @@ class MainWindow : public win::Window,
  public:
   static constexpr int kClientWidth = 649;
   static constexpr int kClientHeight = 553;
+  // The program priority list's change, handled after the list's own work.
+  static constexpr UINT kPriorityChosenMessage = WM_APP + 3;
 
   MainWindow(win::HookChannel& channel, win::HookLibrary& library);
   ~MainWindow() override;
@@ -203,6 +205,7 @@ class MainWindow : public win::Window,
 
   win::Timer statusTimer_{1, 1000};
   int priorityIndex_ = 2;
+  bool priorityChoicePending_ = false;
   int opacity_ = 255;
   bool snap_ = false;
   int lastTransparencyKey_ = 0;  // the last key recorded for the box's own use
