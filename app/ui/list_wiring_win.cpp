@@ -4,33 +4,16 @@
 #include "ui/main_window.h"
 
 #include <shlobj.h>
-
-#include "win/system_calls.h"
 #include <windowsx.h>
 
 #include "catalogue/archive_file_win.h"
 #include "catalogue/duplicates.h"
 #include "ui/list_events.h"
+#include "ui/shift_state_win.h"
 #include "ui/window_snap.h"
+#include "win/system_calls.h"
 
 namespace vantor {
-
-namespace {
-
-ShiftState HeldNow() {
-  auto down = [](int vk) { return (GetKeyState(vk) & 0x8000) != 0; };
-  ShiftState held;
-  held.shift = down(VK_SHIFT);
-  held.ctrl = down(VK_CONTROL);
-  held.alt = down(VK_MENU);
-  held.leftButton = down(VK_LBUTTON);
-  held.rightButton = down(VK_RBUTTON);
-  held.middleButton = down(VK_MBUTTON);
-  held.capsLock = (GetKeyState(VK_CAPITAL) & 1) != 0;
-  return held;
-}
-
-}  // namespace
 
 void MainWindow::WireList() {
   dropAllowedCursor_ = LoadCursor(nullptr, IDC_SIZEALL);
@@ -65,7 +48,7 @@ bool MainWindow::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_KEYDOWN:
       if (std::optional<int> position =
-              FunctionKeyPosition(static_cast<int>(wParam), HeldNow(), ListMenuVisibleNow())) {
+              FunctionKeyPosition(static_cast<int>(wParam), ShiftStateNow(), ListMenuVisibleNow())) {
         RunListMenuPosition(*position);
         return true;
       }

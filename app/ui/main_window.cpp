@@ -2,6 +2,7 @@
 
 #include "catalogue/row_parts.h"
 #include "i18n/fixed_texts.h"
+#include "ui/shift_state_win.h"
 #include "ui/window_shortcuts.h"
 
 namespace vantor {
@@ -87,16 +88,7 @@ void MainWindow::PreviewKey(const MSG& message) {
 }
 
 void MainWindow::RunShortcut(int key) {
-  auto down = [](int vk) { return (GetKeyState(vk) & 0x8000) != 0; };
-  ShiftState held;
-  held.shift = down(VK_SHIFT);
-  held.ctrl = down(VK_CONTROL);
-  held.alt = down(VK_MENU);
-  held.leftButton = down(VK_LBUTTON);
-  held.rightButton = down(VK_RBUTTON);
-  held.middleButton = down(VK_MBUTTON);
-  held.capsLock = (GetKeyState(VK_CAPITAL) & 1) != 0;
-  const WindowShortcut shortcut = ShortcutFor(held, key);
+  const WindowShortcut shortcut = ShortcutFor(ShiftStateNow(), key);
   const int command = TrayCommandOf(shortcut);
   if (command >= 0) {
     shell_.ExecuteCommand(command);

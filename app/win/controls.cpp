@@ -21,6 +21,24 @@ int MouseButtonOf(UINT message) {
   }
 }
 
+// The widest item of a list in the list's own font, in pixels.
+template <typename List>
+int WidestItem(const List& list) {
+  HWND window = list.Handle();
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
+  int widest = 0;
+  for (int i = 0; i < list.Count(); ++i) {
+    const std::string text = list.ItemText(i);
+    SIZE size{};
+    if (GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size) && size.cx > widest)
+      widest = size.cx;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return widest;
+}
+
 }  // namespace
 
 std::string Control::Text() const {
@@ -210,21 +228,6 @@ bool PushButton::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
   return Control::OnOwnMessage(message, wParam, lParam, result);
 }
 
-int WidestText(HWND window, HFONT font, const std::function<bool(int, std::string&)>& item) {
-  HDC dc = GetDC(window);
-  HGDIOBJ old = SelectObject(dc, font);
-  int widest = 0;
-  std::string text;
-  for (int i = 0; item(i, text); ++i) {
-    SIZE size{};
-    if (GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size) && size.cx > widest)
-      widest = size.cx;
-  }
-  SelectObject(dc, old);
-  ReleaseDC(window, dc);
-  return widest;
-}
-
 bool ListBox::Create(HWND parent, Placement at, int id, HFONT font) {
   return Control::Create(parent, "LISTBOX", "",
                          LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_BORDER | WS_TABSTOP, 0,
@@ -255,21 +258,8 @@ void ListBox::Insert(int index, const std::string& text) {
   SendMessageA(Handle(), LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-int ListBox::RowAt(POINT client, bool& onRow) const {
-  const LRESULT hit = SendMessageA(Handle(), LB_ITEMFROMPOINT, 0, MAKELPARAM(client.x, client.y));
-  onRow = HIWORD(hit) == 0;
-  return LOWORD(hit);
-}
-
 void ListBox::FitHorizontalExtent() {
-  HFONT font = reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0));
-  const int count = Count();
-  const int widest = WidestText(Handle(), font, [&](int i, std::string& text) {
-    if (i >= count) return false;
-    text = ItemText(i);
-    return true;
-  });
-  SendMessageA(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 5), 0);
+  SendMessageA(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestItem(*this) + 5), 0);
 }
 
 void ListBox::OnCommand(int code) {
@@ -298,14 +288,7 @@ std::string DropDownList::ItemText(int index) const {
 }
 
 void DropDownList::FitHorizontalExtent() {
-  HFONT font = reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0));
-  const int count = Count();
-  const int widest = WidestText(Handle(), font, [&](int i, std::string& text) {
-    if (i >= count) return false;
-    text = ItemText(i);
-    return true;
-  });
-  SendMessageA(Handle(), CB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 5), 0);
+  SendMessageA(Handle(), CB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestItem(*this) + 5), 0);
 }
 
 void DropDownList::OnCommand(int code) {

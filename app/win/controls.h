@@ -142,8 +142,6 @@ class ListBox : public Control {
   void Clear() { SendMessageA(Handle(), LB_RESETCONTENT, 0, 0); }
   int Selected() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCURSEL, 0, 0)); }
   void Select(int index) { SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
-  // The row under a point of the client area, and whether the point lies on a row.
-  int RowAt(POINT client, bool& onRow) const;
   // The widest row in the list's font, plus 5 pixels.
   void FitHorizontalExtent();
 
@@ -174,7 +172,5 @@ class DropDownList : public Control {
   bool OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 };
 
-// Widest of `texts` in `font`, in pixels.
-int WidestText(HWND window, HFONT font, const std::function<bool(int, std::string&)>& item);
 
 }  // namespace vantor::win
