@@ -26,8 +26,8 @@ def main():
                   for i in range(count)]
     else:
         blocks = []
-        for spec in sys.argv[2:]:
-            parts = spec.split("|")
+        for entry_text in sys.argv[2:]:
+            parts = entry_text.split("|")
             keys = [int(k) for k in parts[3].split(",")]
             options = parts[5].split(",") if len(parts) > 5 and parts[5] else ()
             blocks.append(block(parts[0], parts[1], parts[2], keys, int(parts[4], 0), options))
