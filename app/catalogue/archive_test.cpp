@@ -1,5 +1,6 @@
 #include "catalogue/archive.h"
 #include "catalogue/row_parts.h"
+#include "catalogue/testing/memory_archive.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,7 @@ namespace {
 
 const std::string kEmptyArchive = "!!!  VANTOR ARCHIVE - TO NOT EDIT  !!!\r\n\r\n0";
 
-class MemoryFile : public ArchiveFile {
- public:
-  bool exists = true;
-  bool writable = true;
-  std::string bytes;
-  bool Read(std::string& out) override {
-    out = bytes;
-    return exists;
-  }
-  bool Write(const std::string& in) override {
-    if (writable) bytes = in;
-    return writable;
-  }
-};
+using MemoryFile = testing::MemoryArchive;
 
 KeyTextStyle Style() {
   KeyTextStyle style;

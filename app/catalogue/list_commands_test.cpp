@@ -3,27 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/archive_codec.h"
+#include "catalogue/testing/memory_archive.h"
 #include "ui/testing/editor_harness.h"
 
 namespace vantor {
 namespace {
 
 using namespace vantor::testing;
-
-class MemoryArchive : public ArchiveFile {
- public:
-  bool Read(std::string& out) override {
-    out = bytes;
-    return exists;
-  }
-  bool Write(const std::string& in) override {
-    if (writable) bytes = in;
-    return writable;
-  }
-  std::string bytes;
-  bool exists = true;
-  bool writable = true;
-};
 
 class ListCommandsTest : public ::testing::Test, public EditorHarness, public ListCommandHost {
  protected:

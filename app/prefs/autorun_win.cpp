@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "win/program_file.h"
+
 namespace vantor::win {
 
 namespace {
@@ -23,12 +25,6 @@ bool ValueExists(HKEY root) {
   const bool exists = RegQueryValueExA(key, kRunValueName, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
   RegCloseKey(key);
   return exists;
-}
-
-std::string ProgramFile() {
-  char path[MAX_PATH * 4] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof(path));
-  return std::string(path, length < sizeof(path) ? length : 0);
 }
 
 }  // namespace

@@ -76,8 +76,6 @@ void MainWindow::WirePreferences() {
       if (id == SettingId::AutoNumb || id == SettingId::ShowStatus || id == SettingId::ShowKeys) RebuildRows(id);
     };
 
-  c.transparencyBox.SetMaxLength(3);
-  c.userPosBox.SetMaxLength(4);
   c.transparencyBox.onKeyUp = [this](int key) { OnTransparencyKey(key); };
   c.transparencyBox.onFocusLost = [this] { OnTransparencyKey(lastTransparencyKey_); };
   c.transparencyLabel.onMouseDown = [this](int button) {

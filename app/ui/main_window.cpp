@@ -126,12 +126,10 @@ void MainWindow::OnStatusResult() {
     ApplyStatusResult(*result, catalogue_.Generation(), *rows_, catalogue_.entries, display_);
 }
 
+// Controls' notifications; menus are tracked with TPM_RETURNCMD and the dialog
+// manager's IDOK/IDCANCEL (lParam 0) mean nothing here.
 void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (lParam) {
-    win::Control::RouteCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-    return;
-  }
-  // Menu choices arrive here only when a menu is not tracked with TPM_RETURNCMD.
+  if (lParam) win::Control::RouteCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
