@@ -42,6 +42,17 @@ run_gtest() {
 
 run_gtest native ./build/native/core_tests
 
+# The folders' includes run one way, from the shell down to the base.
+echo "== include_graph"
+if bash scripts/include-graph.sh >"$logs/include_graph.log" 2>&1; then
+  echo "   PASS include_graph"
+  passed=$((passed + 1))
+else
+  echo "   FAIL include_graph"
+  sed 's/^/   | /' "$logs/include_graph.log"
+  failed=$((failed + 1))
+fi
+
 # Fuzzing: each reader of outside files gets a bounded run from its seeds.
 fuzz_seconds=${VANTOR_FUZZ_SECONDS:-20}
 for target in archive help_text; do

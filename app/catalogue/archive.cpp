@@ -2,7 +2,7 @@
 
 #include "catalogue/archive_codec.h"
 #include "catalogue/row_parts.h"
-#include "engine/process_control.h"
+#include "base/process_control.h"
 
 namespace vantor {
 
@@ -48,6 +48,16 @@ bool LoadCatalogue(Catalogue& catalogue, EntryRows& rows, ArchiveFile& file, Pro
 
 bool SaveCatalogue(const Catalogue& catalogue, ArchiveFile& file) {
   return file.Write(EncodeArchive(catalogue.entries));
+}
+
+bool StoreCatalogue(Catalogue& catalogue, ArchiveFile& file) {
+  if (!SaveCatalogue(catalogue, file)) return false;
+  catalogue.MarkSaved();
+  return true;
+}
+
+bool SaveIfChanged(Catalogue& catalogue, ArchiveFile& file) {
+  return !catalogue.ListChanged() || StoreCatalogue(catalogue, file);
 }
 
 }  // namespace vantor

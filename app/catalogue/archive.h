@@ -37,7 +37,13 @@ bool LoadCatalogue(Catalogue& catalogue, EntryRows& rows, ArchiveFile& file, Pro
                    const ListDisplay& display);
 
 // Writes the whole catalogue. On failure the old archive stays as it was and
-// false comes back, so the caller keeps ListChanged set.
+// false comes back.
 bool SaveCatalogue(const Catalogue& catalogue, ArchiveFile& file);
+
+// Writes the catalogue and clears ListChanged when the write worked; a failed
+// write keeps it set, so that the next save (at the latest the exit's) tries again.
+bool StoreCatalogue(Catalogue& catalogue, ArchiveFile& file);
+// StoreCatalogue when ListChanged is set; true when nothing is left unsaved.
+bool SaveIfChanged(Catalogue& catalogue, ArchiveFile& file);
 
 }  // namespace vantor

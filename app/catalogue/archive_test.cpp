@@ -239,13 +239,32 @@ TEST_F(ArchiveTest, CountIsCheckedBeforeAnyBlock) {
 
 TEST_F(ArchiveTest, FailedSaveLeavesTheCatalogueAsItWas) {
   ASSERT_TRUE(Load(Archive({Block()})));
-  catalogue.ListChanged = true;
+  catalogue.MarkChanged();
   file.writable = false;
   const std::string old = file.bytes;
   EXPECT_FALSE(SaveCatalogue(catalogue, file));
   EXPECT_EQ(file.bytes, old);
-  EXPECT_TRUE(catalogue.ListChanged);
+  EXPECT_TRUE(catalogue.ListChanged());
   EXPECT_EQ(catalogue.Count(), 1);
+}
+
+// The exit's save: nothing is written for an unchanged catalogue, and the
+// changed flag goes only with a write that worked.
+TEST_F(ArchiveTest, SaveIfChangedWritesOnlyChangesAndKeepsTheFlagOnFailure) {
+  ASSERT_TRUE(Load(Archive({Block()})));
+  file.bytes = "untouched";
+  EXPECT_TRUE(SaveIfChanged(catalogue, file));
+  EXPECT_EQ(file.bytes, "untouched");
+
+  catalogue.MarkChanged();
+  file.writable = false;
+  EXPECT_FALSE(SaveIfChanged(catalogue, file));
+  EXPECT_TRUE(catalogue.ListChanged());
+
+  file.writable = true;
+  EXPECT_TRUE(SaveIfChanged(catalogue, file));
+  EXPECT_FALSE(catalogue.ListChanged());
+  EXPECT_NE(file.bytes, "untouched");
 }
 
 // Random catalogues round-trip; random damage never crashes the reader, and

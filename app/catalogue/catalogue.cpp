@@ -2,7 +2,7 @@
 
 #include "catalogue/key_codes.h"
 #include "catalogue/row_parts.h"
-#include "engine/process_control.h"
+#include "base/process_control.h"
 
 namespace vantor {
 
@@ -67,7 +67,7 @@ bool Catalogue::InsertEntry(int index, const EntryValues& values, ProcessControl
   if (values.sound) entry.SoundFN = values.soundFN;
   BuildKeyText(entry, style);
   entries.insert(entries.begin() + index, std::move(entry));
-  ListChanged = true;
+  listChanged_ = true;
   Touch();
   return true;
 }
@@ -97,7 +97,7 @@ bool Catalogue::ReplaceEntry(int row, const EntryValues& values, const EntryChec
 
   rows.UpdateExtent();
   rows.LockUpdates(false);
-  ListChanged = true;
+  listChanged_ = true;
   return true;
 }
 
@@ -117,12 +117,20 @@ void Catalogue::DeleteEntry(int row, EntryRows& rows, const ListDisplay& display
     rows.Select(wasLast ? rows.Count() - 1 : row);
   rows.UpdateExtent();
   rows.LockUpdates(false);
-  ListChanged = true;
+  listChanged_ = true;
 }
 
 void Catalogue::ClearCatalogue() {
   entries.clear();
   Touch();
+}
+
+void Catalogue::MoveEntry(int source, int target, bool copy) {
+  const TProg moved = entries[source - 1];
+  if (!copy) entries.erase(entries.begin() + (source - 1));
+  entries.insert(entries.begin() + (target - 1), moved);
+  Touch();
+  listChanged_ = true;
 }
 
 }  // namespace vantor

@@ -50,7 +50,15 @@ using EntryCheck = std::function<bool(const EntryValues&)>;
 class Catalogue {
  public:
   TProgArray entries;
-  bool ListChanged = false;
+
+  // The entries differ from the archive on disk. The operations below set it;
+  // only a write of the archive that worked clears it (SaveCatalogue's callers
+  // in archive.h).
+  bool ListChanged() const { return listChanged_; }
+  // For a change made to the whole catalogue at once (the load command).
+  void MarkChanged() { listChanged_ = true; }
+  // The entries now match the archive.
+  void MarkSaved() { listChanged_ = false; }
 
   int Count() const { return static_cast<int>(entries.size()); }
   bool Full() const { return Count() >= kMaxEntries; }
@@ -72,9 +80,13 @@ class Catalogue {
   void DeleteEntry(int row, EntryRows& rows, const ListDisplay& display);
   // Removes every entry; the caller rebuilds the rows.
   void ClearCatalogue();
+  // Moves (or with `copy` duplicates) the entry at row `source` so that it
+  // lands at row `target` (both 1..Count()); the caller moves the rows.
+  void MoveEntry(int source, int target, bool copy);
 
  private:
   std::uint64_t generation_ = 0;
+  bool listChanged_ = false;
 };
 
 }  // namespace vantor

@@ -74,7 +74,7 @@ TEST_F(CatalogueTest, InsertBuildsTheEntryFromTheEditorValues) {
   EXPECT_EQ(tool.KeyText, "  <RAlt + LShift + A>");
   EXPECT_EQ(tool.SoundFN, "");  // the sound flag is off
   EXPECT_EQ(tool.Restart, 1);
-  EXPECT_TRUE(catalogue.ListChanged);
+  EXPECT_TRUE(catalogue.ListChanged());
 }
 
 TEST_F(CatalogueTest, InsertRefusesWhatCouldNotBeReadBack) {
@@ -89,7 +89,7 @@ TEST_F(CatalogueTest, InsertRefusesWhatCouldNotBeReadBack) {
   for (const EntryValues& values : {twice, folderOnly, noName, twoLines, soundWithNul})
     EXPECT_FALSE(catalogue.InsertEntry(0, values, processes, display.keyStyle));
   EXPECT_EQ(catalogue.Count(), 0);
-  EXPECT_FALSE(catalogue.ListChanged);
+  EXPECT_FALSE(catalogue.ListChanged());
 
   EntryValues bare = Values("Notepad");
   bare.programPath = "notepad.exe";  // found on the search path
@@ -122,19 +122,19 @@ TEST_F(CatalogueTest, ReplaceRewritesOnlyWhatChanged) {
 TEST_F(CatalogueTest, ReplaceRefusedChangesNothing) {
   display.ShowKeys = true;
   Add(1);
-  catalogue.ListChanged = false;
+  catalogue.MarkSaved();
   const TProg before = catalogue.entries[0];
   const auto rowsBefore = rows.rows;
   EXPECT_FALSE(catalogue.ReplaceEntry(1, Values("new", 'C'), [](const EntryValues&) { return false; }, rows, display));
   EXPECT_EQ(catalogue.entries[0].KeyText, before.KeyText);
   EXPECT_EQ(catalogue.entries[0].Name, before.Name);
   EXPECT_EQ(rows.rows, rowsBefore);
-  EXPECT_FALSE(catalogue.ListChanged);
+  EXPECT_FALSE(catalogue.ListChanged());
 }
 
 TEST_F(CatalogueTest, ReplaceRefusesWhatCouldNotBeReadBackWhateverTheCheckSays) {
   Add(1);
-  catalogue.ListChanged = false;
+  catalogue.MarkSaved();
   const TProg before = catalogue.entries[0];
   EntryValues folderOnly = Values("e0");
   folderOnly.programPath = "C:\\Apps\\";
@@ -142,7 +142,7 @@ TEST_F(CatalogueTest, ReplaceRefusesWhatCouldNotBeReadBackWhateverTheCheckSays) 
   EXPECT_FALSE(catalogue.ReplaceEntry(1, folderOnly, acceptAll, rows, display));
   EXPECT_EQ(catalogue.entries[0].Path, before.Path);
   EXPECT_EQ(catalogue.entries[0].FileName, before.FileName);
-  EXPECT_FALSE(catalogue.ListChanged);
+  EXPECT_FALSE(catalogue.ListChanged());
 }
 
 // The generation tells work begun on an older catalogue (a status pass) that

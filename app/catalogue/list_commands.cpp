@@ -64,15 +64,13 @@ void LoadList(ListCommandContext& c) {
     return;
   }
   SelectRowZero(c);
-  c.catalogue.ListChanged = true;
+  c.catalogue.MarkChanged();
   Notice(c, SettingId::MsgAftLoad, CatalogueCommand::Load);
 }
 
-// A failed write keeps ListChanged set, so that the exit tries again, and
-// shows no notice of a save that did not happen.
+// No notice of a save that did not happen.
 void SaveList(ListCommandContext& c) {
-  if (!SaveCatalogue(c.catalogue, c.archive)) return;
-  c.catalogue.ListChanged = false;
+  if (!StoreCatalogue(c.catalogue, c.archive)) return;
   Notice(c, SettingId::MsgAftSave, CatalogueCommand::Save);
 }
 
@@ -82,7 +80,7 @@ void ClearList(ListCommandContext& c) {
   ResetRows(c);
   c.rows.LockUpdates(false);
   SelectRowZero(c);
-  c.catalogue.ListChanged = true;
+  c.catalogue.MarkChanged();
   Notice(c, SettingId::MsgAftClear, CatalogueCommand::Clear);
 }
 

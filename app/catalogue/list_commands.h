@@ -3,13 +3,13 @@
 // question before and notice after.
 #pragma once
 
+#include "base/process_control.h"
+#include "base/working_set.h"
 #include "catalogue/archive.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/entry_rows.h"
 #include "catalogue/list_display.h"
 #include "catalogue/settings/settings_view.h"
-#include "engine/launcher.h"
-#include "engine/process_control.h"
 #include "i18n/language_texts.h"
 #include "i18n/message_boxes.h"
 

@@ -36,7 +36,7 @@ TEST_F(ListCommandsTest, EachQuestionAnsweredNoChangesNothing) {
   };
   const char* questions[] = {"<4>", "<7>", "<10>", "<19>", "<21>", "<23>"};
   Seed(3);
-  catalogue.ListChanged = true;
+  catalogue.MarkChanged();
   archive.bytes = "untouched";
   for (const auto& [command, question] : commands) settings.SetFlag(question, true);
   for (const auto& [command, question] : commands) {
@@ -47,7 +47,7 @@ TEST_F(ListCommandsTest, EachQuestionAnsweredNoChangesNothing) {
     EXPECT_EQ(workingSet.trims, trims + 1);  // after the question, whatever the answer
   }
   EXPECT_EQ(catalogue.Count(), 3);
-  EXPECT_TRUE(catalogue.ListChanged);
+  EXPECT_TRUE(catalogue.ListChanged());
   EXPECT_EQ(archive.bytes, "untouched");
   EXPECT_EQ(rows.Count(), 4);
 }
@@ -71,7 +71,7 @@ TEST_F(ListCommandsTest, LoadReplacesDecoratesAndBringsTheEditorInLine) {
   EXPECT_EQ(rows.lockDepth, 0);
   EXPECT_TRUE(editor.NewEntryMode());
   EXPECT_EQ(fields.Text(EditorText::NameBox), "");
-  EXPECT_TRUE(catalogue.ListChanged);
+  EXPECT_TRUE(catalogue.ListChanged());
   EXPECT_EQ(log, (std::vector<std::string>{"editor", "notice"}));
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"<20>"});
 }
@@ -81,7 +81,7 @@ TEST_F(ListCommandsTest, LoadReplacesDecoratesAndBringsTheEditorInLine) {
 TEST_F(ListCommandsTest, DamagedArchiveAtLoadKeepsTheEntries) {
   display.AutoNumb = true;
   Seed(3);
-  catalogue.ListChanged = true;
+  catalogue.MarkChanged();
   settings.SetFlag(SettingId::MsgAftLoad, true);
   Select(2);
   const std::vector<std::string> rowsBefore = rows.rows;
@@ -103,19 +103,19 @@ TEST_F(ListCommandsTest, DamagedArchiveAtLoadKeepsTheEntries) {
 
 TEST_F(ListCommandsTest, SaveWritesTheArchiveAndClearsListChanged) {
   Seed(2);
-  catalogue.ListChanged = true;
+  catalogue.MarkChanged();
   settings.SetFlag(SettingId::MsgAftSave, true);
   Run(ListCommand::Save);
   EXPECT_EQ(archive.bytes, EncodeArchive(catalogue.entries));
-  EXPECT_FALSE(catalogue.ListChanged);
+  EXPECT_FALSE(catalogue.ListChanged());
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"<22>"});
 
   // A failed write keeps ListChanged, so that the exit saves again, and
   // announces no save.
-  catalogue.ListChanged = true;
+  catalogue.MarkChanged();
   archive.writable = false;
   Run(ListCommand::Save);
-  EXPECT_TRUE(catalogue.ListChanged);
+  EXPECT_TRUE(catalogue.ListChanged());
   EXPECT_EQ(boxes.texts.size(), 1u);
 }
 
@@ -128,7 +128,7 @@ TEST_F(ListCommandsTest, ClearLeavesTheNewEntryRowAndMakesRoomToAdd) {
   EXPECT_EQ(catalogue.Count(), 0);
   EXPECT_EQ(rows.rows, std::vector<std::string>{"g3"});
   EXPECT_EQ(rows.selected, 0);
-  EXPECT_TRUE(catalogue.ListChanged);
+  EXPECT_TRUE(catalogue.ListChanged());
   EXPECT_TRUE(fields.Enabled(EditorControl::AddButton));
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"<24>"});
 }

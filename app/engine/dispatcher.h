@@ -9,7 +9,7 @@
 #include "catalogue/prog.h"
 #include "engine/key_matching.h"
 #include "engine/launcher.h"
-#include "engine/process_control.h"
+#include "base/process_control.h"
 #include "i18n/language_texts.h"
 #include "i18n/message_boxes.h"
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/working_set.h"
 #include "i18n/language_texts.h"
 #include "i18n/message_boxes.h"
 
@@ -24,13 +25,6 @@ class ProcessStarter {
   virtual ~ProcessStarter() = default;
   virtual bool Start(const std::string& commandLine, const std::string& folder, int showCommand,
                      std::uint32_t creationFlags) = 0;
-};
-
-// Asks the platform to trim this program's working set; the answer is ignored.
-class WorkingSet {
- public:
-  virtual ~WorkingSet() = default;
-  virtual void Trim() = 0;
 };
 
 class Launcher {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/process_control.h"
+#include "base/process_control.h"
 
 namespace vantor {
 

@@ -18,7 +18,7 @@
 #include "catalogue/entry_rows.h"
 #include "catalogue/list_display.h"
 #include "catalogue/prog.h"
-#include "engine/process_control.h"
+#include "base/process_control.h"
 
 namespace vantor {
 

@@ -1,8 +1,8 @@
 #include "i18n/help_text.h"
 
-#include "catalogue/settings/profile_store.h"
+#include "base/profile_store.h"
 #include "i18n/composed_messages.h"
-#include "i18n/program_files.h"
+#include "base/program_files.h"
 
 namespace vantor {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "i18n/program_files.h"
+#include "base/program_files.h"
 
 namespace vantor {
 namespace {

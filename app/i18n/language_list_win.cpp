@@ -1,6 +1,6 @@
 #include "i18n/language_list_win.h"
 
-#include "i18n/program_files.h"
+#include "base/program_files.h"
 
 namespace vantor::win {
 

@@ -2,7 +2,7 @@
 
 #include "i18n/fixed_texts.h"
 #include "i18n/help_text.h"
-#include "i18n/program_files.h"
+#include "base/program_files.h"
 
 namespace vantor {
 

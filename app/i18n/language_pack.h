@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/settings/profile_store.h"
+#include "base/profile_store.h"
 #include "i18n/language_texts.h"
 
 namespace vantor {

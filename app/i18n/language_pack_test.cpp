@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "catalogue/settings/memory_profile.h"
+#include "base/memory_profile.h"
 #include "i18n/pack_fixtures.h"
-#include "i18n/program_files.h"
+#include "base/program_files.h"
 
 namespace vantor {
 namespace {

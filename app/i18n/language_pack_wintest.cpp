@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/settings/profile_file_win.h"
+#include "base/profile_file_win.h"
 #include "i18n/pack_fixtures.h"
 #include "i18n/win_test_folders.h"
 

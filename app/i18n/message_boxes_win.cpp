@@ -4,7 +4,7 @@
 #include <string>
 
 #include "i18n/fixed_texts.h"
-#include "win/wide_text.h"
+#include "base/wide_text.h"
 
 namespace vantor::win {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/archive_codec.h"
-#include "catalogue/settings/profile_file_win.h"
+#include "base/profile_file_win.h"
 #include "catalogue/settings/settings_file.h"
 #include "i18n/help_text.h"
 #include "i18n/language_pack.h"

@@ -2,17 +2,6 @@
 
 namespace vantor {
 
-int LeadingNumber(const std::string& text) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-    if (value < 1000000000LL) value = value * 10 + (text[i] - '0');
-  if (value > 1000000000LL) value = 1000000000LL;
-  return static_cast<int>(negative ? -value : value);
-}
-
 std::optional<int> CheckNumberBox(NumberBoxField& box, NumberKey key, NumberRange range) {
   int number = LeadingNumber(box.Text());
   if (key == NumberKey::Up) ++number;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "base/leading_number.h"
+
 namespace vantor {
 
 class NumberBoxField {
@@ -26,10 +28,6 @@ struct NumberRange {
 
 constexpr NumberRange kTransparencyRange{0, 255};
 constexpr NumberRange kUserPosRange{1, 1000};
-
-// The number a box's text starts with: optional sign and decimal digits, 0
-// when none lead; saturated far outside any range instead of overflowing.
-int LeadingNumber(const std::string& text);
 
 // Corrects the box's text. Returns the number when it is committed (Enter or
 // an arrow key), for the caller to act on (the transparency box sets the

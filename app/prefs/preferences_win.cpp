@@ -4,7 +4,7 @@
 
 #include "catalogue/memory_rows.h"
 #include "catalogue/row_parts.h"
-#include "catalogue/settings/profile_file_win.h"
+#include "base/profile_file_win.h"
 #include "i18n/composed_messages.h"
 #include "i18n/language_list_win.h"
 #include "prefs/autorun_win.h"
@@ -210,9 +210,9 @@ bool MainWindow::LoadLanguagePack(const std::string& name) {
 
 void MainWindow::WriteAutoRunValue(bool on) { win::WriteAutoRunValue(on); }
 
-void MainWindow::StartProcessing() { shell_.ExecuteCommand(2); }
+void MainWindow::StartProcessing() { shell_->ExecuteCommand(2); }
 
-void MainWindow::ShowStoppedTip() { shell_.ShowStoppedTip(); }
+void MainWindow::ShowStoppedTip() { shell_->ShowStoppedTip(); }
 
 void MainWindow::SetTopMost(bool on) {
   SetWindowPos(Handle(), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -282,7 +282,7 @@ void MainWindow::CollectSettingsForSave() {
     settings_.SetFlag(kProgramOptionIds[i], controls_.programOptions[i].Checked());
   for (std::size_t i = 0; i < kListOptionIds.size(); ++i)
     settings_.SetFlag(kListOptionIds[i], controls_.listOptions[i].Checked());
-  settings_.SetFlag(SettingId::ActionProc, shell_.ProcessingActive());
+  settings_.SetFlag(SettingId::ActionProc, shell_->ProcessingActive());
   settings_.SetNumber(SettingId::CursorPos, controls_.entryList.Selected());
   settings_.SetNumber(SettingId::TranspValue, opacity_);
   settings_.SetNumber(SettingId::Priority, priorityIndex_);

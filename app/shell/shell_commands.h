@@ -9,60 +9,27 @@
 #include "catalogue/prog.h"
 #include "catalogue/settings/settings_file.h"
 #include "engine/launcher.h"
-#include "engine/process_control.h"
+#include "base/process_control.h"
 #include "i18n/language_texts.h"
 #include "i18n/message_boxes.h"
+#include "ui/shell_port.h"
 
 namespace vantor {
 
-// The enabled states of AddButton, SaveButton and DeleteButton.
-using EditorButtons = std::array<bool, 3>;
-
-class ShellPort {
- public:
-  virtual ~ShellPort() = default;
-  virtual bool WindowVisible() const = 0;
-  virtual void ShowWindowInFront() = 0;
-  // Sends the minimise command to the main window, which comes back to OnMinimize.
-  virtual void SendMinimize() = 0;
-  virtual void HideWindow() = 0;
-  virtual void EnableStatusTimer(bool on) = 0;
-  // The transparency box: its number, and committing it as Enter would.
-  virtual int TransparencyBoxNumber() const = 0;
-  virtual void CommitTransparencyBox() = 0;
-  virtual void SetProcessingMenuItem(const std::string& caption) = 0;
-  virtual void SetTrayTip(const std::string& text) = 0;
-  virtual EditorButtons EditorButtonStates() const = 0;
-  // Enables or disables the catalogue list and the editor; when enabling, the
-  // three buttons take `buttons` and the sound controls follow SoundCheck.
-  virtual void SetEditingEnabled(bool enabled, const EditorButtons& buttons) = 0;
-  // Installs (true) or removes the keyboard hook; the result is not looked at.
-  virtual void SetHook(bool install) = 0;
-  virtual void ShowBalloon(const std::string& text, const std::string& title) = 0;
-  virtual void ShowAboutBox() = 0;
-  virtual void ShowTrayMenu() = 0;
-  virtual void RequestClose() = 0;
-};
-
-enum class TrayMouse { LeftDoubleClick, RightUp, MiddleUp, Other };
-
-class ShellCommands {
+class ShellCommands : public WindowCommands {
  public:
   ShellCommands(ShellPort& port, MessageBoxes& boxes, const LanguageTexts& texts, const SettingsValues& options,
                 ProcessControl& processes, const TProgArray& entries, WorkingSet& workingSet)
       : port_(port), boxes_(boxes), texts_(texts), options_(options), processes_(processes), entries_(entries),
         workingSet_(workingSet) {}
 
-  void ExecuteCommand(int command);
+  void ExecuteCommand(int command) override;
   void ToggleProcessing();
-  // The window's minimise command: hide to the tray instead.
-  void OnMinimize();
-  // Ignored while a box or file dialog of ours is open.
-  void OnTrayMouse(TrayMouse event, bool modalFree);
+  void OnMinimize() override;
+  void OnTrayMouse(TrayMouse event, bool modalFree) override;
 
-  bool ProcessingActive() const { return active_; }
-  // The stopped state's tray tip, set at start-up when processing stays off.
-  void ShowStoppedTip();
+  bool ProcessingActive() const override { return active_; }
+  void ShowStoppedTip() override;
 
   // The balloon's text for N entries of which R run.
   static std::string StatisticsText(const LanguageTexts& texts, int entries, int running);

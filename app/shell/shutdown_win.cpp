@@ -1,7 +1,7 @@
 // Closing: the exit question, the saving, and what the window's end releases.
 #include "catalogue/archive.h"
 #include "catalogue/archive_file_win.h"
-#include "catalogue/settings/profile_file_win.h"
+#include "base/profile_file_win.h"
 #include "i18n/composed_messages.h"
 #include "ui/main_window.h"
 
@@ -20,9 +20,9 @@ void MainWindow::SaveOnExit() {
   saved_ = true;
   EnableStatusTimer(false);
   statusWorker_->Stop();
-  if (catalogue_.ListChanged) {
+  {
     win::ArchiveFileOnDisk archive(programFolder_ + kArchiveFileName);
-    if (SaveCatalogue(catalogue_, archive)) catalogue_.ListChanged = false;
+    SaveIfChanged(catalogue_, archive);
   }
   CollectSettingsForSave();
   catalogue_.ClearCatalogue();

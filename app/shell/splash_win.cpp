@@ -1,6 +1,6 @@
 #include "shell/splash_win.h"
 
-#include "win/wide_text.h"
+#include "base/wide_text.h"
 #include "win/window.h"
 
 namespace vantor::win {

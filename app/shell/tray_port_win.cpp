@@ -6,6 +6,7 @@
 
 #include "i18n/fixed_texts.h"
 #include "prefs/number_box.h"
+#include "shell/shell_commands.h"
 
 namespace vantor {
 
@@ -66,7 +67,7 @@ void MainWindow::ShowTrayMenu() {
   POINT at{};
   GetCursorPos(&at);
   const int chosen = trayMenu_.Track(Handle(), at);
-  if (chosen >= 0) shell_.ExecuteCommand(chosen);
+  if (chosen >= 0) shell_->ExecuteCommand(chosen);
 }
 
 void MainWindow::RequestClose() { PostMessageA(Handle(), WM_CLOSE, 0, 0); }
@@ -79,7 +80,7 @@ void MainWindow::OnTrayMessage(LPARAM mouseMessage) {
     case WM_MBUTTONUP: event = TrayMouse::MiddleUp; break;
     default: break;
   }
-  shell_.OnTrayMouse(event, boxes_.ModalFree());
+  shell_->OnTrayMouse(event, boxes_.ModalFree());
 }
 
 }  // namespace vantor

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/leading_number.h"
 #include "catalogue/prog.h"
-#include "prefs/number_box.h"
 
 namespace vantor {
 

@@ -48,8 +48,6 @@ bool DropEntry(DropContext& c, const DragDrop& drop, bool copy) {
 
 void MoveEntry(Catalogue& catalogue, EntryRows& rows, const ListDisplay& display, int source, int target,
                bool copy) {
-  TProgArray& entries = catalogue.entries;
-  const TProg moved = entries[source - 1];
   const int firstChanged = std::min(source, target);
   // The rows are worked on in a copy and written back from the first changed
   // one in a single pass.
@@ -58,19 +56,14 @@ void MoveEntry(Catalogue& catalogue, EntryRows& rows, const ListDisplay& display
   for (int row = 0; row < rows.Count(); ++row) copyRows.rows.push_back(rows.Text(row));
   if (display.AutoNumb) Numbering(copyRows, display, false, firstChanged);
   const std::string text = copyRows.Text(source);
-  if (!copy) {
-    entries.erase(entries.begin() + (source - 1));
-    copyRows.Erase(source);
-  }
-  entries.insert(entries.begin() + (target - 1), moved);
+  if (!copy) copyRows.Erase(source);
   copyRows.Insert(target, text);
   if (display.AutoNumb) Numbering(copyRows, display, true, firstChanged);
   rows.LockUpdates(true);
   rows.ReplaceFrom(firstChanged, copyRows.TextsFrom(firstChanged));
   rows.Select(target);
   rows.LockUpdates(false);
-  catalogue.Touch();
-  catalogue.ListChanged = true;
+  catalogue.MoveEntry(source, target, copy);
 }
 
 }  // namespace vantor

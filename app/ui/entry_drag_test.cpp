@@ -32,7 +32,7 @@ TEST_F(EntryDragTest, MoveDownAndUpRenumbersAndKeepsEachRowsParts) {
   EXPECT_EQ(rows.rows[5], "5. e2 (on) <LCtrl+B>");
   EXPECT_EQ(rows.rows, Rebuilt());
   EXPECT_EQ(rows.selected, 5);
-  EXPECT_TRUE(catalogue.ListChanged);
+  EXPECT_TRUE(catalogue.ListChanged());
   EXPECT_EQ(rows.lockDepth, 0);
 
   MoveEntry(catalogue, rows, display, 5, 2, false);
@@ -67,7 +67,7 @@ TEST_F(EntryDragTest, DropAsksFirstWhenTheSwitchIsSet) {
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"<0>e2<1>2<2>4<3>"});
   EXPECT_EQ(workingSet.trims, 1);
   EXPECT_EQ(catalogue.entries[1].Name, "e2");
-  EXPECT_FALSE(catalogue.ListChanged);
+  EXPECT_FALSE(catalogue.ListChanged());
 
   boxes.answers = {kAnswerYes};
   EXPECT_TRUE(DropEntry(context, {2, 4}, false));

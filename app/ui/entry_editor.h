@@ -15,7 +15,7 @@
 #include "catalogue/settings/settings_view.h"
 #include "engine/dispatcher.h"
 #include "engine/launcher.h"
-#include "engine/process_control.h"
+#include "base/process_control.h"
 #include "i18n/language_texts.h"
 #include "i18n/message_boxes.h"
 #include "ui/editor_fields.h"

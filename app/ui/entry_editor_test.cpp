@@ -158,7 +158,7 @@ TEST_F(EntryEditorTest, AddInsertsAtThePositionWithItsRowDecorated) {
   EXPECT_EQ(rows.selected, 0);
   EXPECT_EQ(fields.Text(T::NameBox), "new");  // kept: neither GoAftAdd nor ClrParAftAdd
   EXPECT_EQ(fields.focused, Ctl::EntryList);
-  EXPECT_TRUE(catalogue.ListChanged);
+  EXPECT_TRUE(catalogue.ListChanged());
   EXPECT_EQ(rows.lockDepth, 0);
   EXPECT_GT(rows.extentUpdates, 0);
 }

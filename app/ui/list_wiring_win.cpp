@@ -66,7 +66,7 @@ bool MainWindow::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 ListMenuVisibility MainWindow::ListMenuVisibleNow() const {
-  return ListMenuVisible(rows_->Count() > 1, catalogue_.ListChanged, controls_.deleteButton.Enabled());
+  return ListMenuVisible(rows_->Count() > 1, catalogue_.ListChanged(), controls_.deleteButton.Enabled());
 }
 
 void MainWindow::RunListMenuPosition(int position) {

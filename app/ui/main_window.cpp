@@ -33,15 +33,17 @@ std::vector<Item> ListMenuItems() {
 
 }  // namespace
 
-MainWindow::MainWindow(win::HookChannel& channel, win::HookLibrary& library)
+MainWindow::MainWindow(win::HookChannel& channel, win::HookLibrary& library, const MakeWindowCommands& makeCommands)
     : channel_(channel),
       library_(library),
       trayMenu_(TrayMenuItems(), 0),
       listMenu_(ListMenuItems()),
-      keyBoxMenu_({{Kind::Item, "", -1, false}}) {}
+      keyBoxMenu_({{Kind::Item, "", -1, false}}),
+      shell_(makeCommands({*this, boxes_, texts_, settings_, processes_, catalogue_.entries, workingSet_})) {}
 
 MainWindow::~MainWindow() {
   if (statusWorker_) statusWorker_->Stop();
+  Destroy();
   if (font_) DeleteObject(font_);
 }
 
@@ -91,7 +93,7 @@ void MainWindow::RunShortcut(int key) {
   const WindowShortcut shortcut = ShortcutFor(ShiftStateNow(), key);
   const int command = TrayCommandOf(shortcut);
   if (command >= 0) {
-    shell_.ExecuteCommand(command);
+    shell_->ExecuteCommand(command);
     return;
   }
   // Add, Save and Delete act only while their button is enabled; their
@@ -155,7 +157,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_MINIMIZE) {
-        shell_.OnMinimize();
+        shell_->OnMinimize();
         return 0;
       }
       break;

@@ -30,13 +30,13 @@
 #include "engine/toolhelp_win.h"
 #include "i18n/language_pack.h"
 #include "i18n/message_boxes_win.h"
-#include "shell/shell_commands.h"
 #include "ui/editor_fields_win.h"
 #include "ui/entry_drag.h"
 #include "ui/entry_editor.h"
 #include "ui/list_events.h"
 #include "ui/list_box_rows.h"
 #include "ui/main_controls.h"
+#include "ui/shell_port.h"
 #include "win/async_keys.h"
 #include "win/popup_menu.h"
 #include "win/timer.h"
@@ -56,7 +56,7 @@ class MainWindow : public win::Window,
   // The program priority list's change, handled after the list's own work.
   static constexpr UINT kPriorityChosenMessage = WM_APP + 3;
 
-  MainWindow(win::HookChannel& channel, win::HookLibrary& library);
+  MainWindow(win::HookChannel& channel, win::HookLibrary& library, const MakeWindowCommands& makeCommands);
   ~MainWindow() override;
 
   // Creates the window with its controls, menus and tray icon, hidden.
@@ -190,7 +190,7 @@ class MainWindow : public win::Window,
   // One for the window's life: it remembers the last key event, so that a
   // keystroke reported several times fires once.
   DispatchServices dispatch_{keys_, processes_, launcher_, boxes_, sound_, workingSet_, texts_};
-  ShellCommands shell_{*this, boxes_, texts_, settings_, processes_, catalogue_.entries, workingSet_};
+  std::unique_ptr<WindowCommands> shell_;
   std::unique_ptr<StatusWorker> statusWorker_;
 
   WindowEditorFields editorFields_{controls_};

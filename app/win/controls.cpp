@@ -1,5 +1,6 @@
 #include "win/controls.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <vector>
@@ -8,9 +9,7 @@ namespace vantor::win {
 
 namespace {
 
-Control* ControlOf(HWND window) {
-  return window ? reinterpret_cast<Control*>(GetWindowLongPtrA(window, GWLP_USERDATA)) : nullptr;
-}
+constexpr UINT_PTR kSubclassId = 1;
 
 int MouseButtonOf(UINT message) {
   switch (message) {
@@ -41,6 +40,18 @@ int WidestItem(const List& list) {
 
 }  // namespace
 
+Control::~Control() {
+  if (!hwnd_) return;
+  SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+  RemoveWindowSubclass(hwnd_, &Control::Subclass, kSubclassId);
+}
+
+// The wrapper is also kept in the control's user data: a notification to the
+// parent names only the child's handle.
+Control* Control::ControlOf(HWND window) {
+  return window ? reinterpret_cast<Control*>(GetWindowLongPtrA(window, GWLP_USERDATA)) : nullptr;
+}
+
 std::string Control::Text() const {
   const int length = GetWindowTextLengthA(hwnd_);
   std::string text(static_cast<std::size_t>(length) + 1, '\0');
@@ -57,8 +68,11 @@ bool Control::Create(HWND parent, const char* className, const std::string& text
   if (!hwnd_) return false;
   SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  original_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::Subclass)));
+  if (!SetWindowSubclass(hwnd_, &Control::Subclass, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+    DestroyWindow(hwnd_);
+    hwnd_ = nullptr;
+    return false;
+  }
   return true;
 }
 
@@ -75,16 +89,21 @@ bool Control::OnOwnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
   return false;
 }
 
-LRESULT CALLBACK Control::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  Control* self = ControlOf(window);
-  if (!self) return DefWindowProcA(window, message, wParam, lParam);
-  const WNDPROC original = self->original_;
+LRESULT CALLBACK Control::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR selfData) {
+  auto* self = reinterpret_cast<Control*>(selfData);
+  if (message == WM_NCDESTROY) {
+    // The window goes before its wrapper: the wrapper then has nothing to remove.
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    RemoveWindowSubclass(window, &Control::Subclass, kSubclassId);
+    self->hwnd_ = nullptr;
+    return DefSubclassProc(window, message, wParam, lParam);
+  }
   if (self->onMessage && self->onMessage(message, wParam, lParam)) return 0;
   if (const int button = MouseButtonOf(message); button && self->onMouseDown) self->onMouseDown(button);
   LRESULT result = 0;
   if (self->OnOwnMessage(message, wParam, lParam, result)) return result;
-  if (message == WM_NCDESTROY) SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-  return CallWindowProcA(original, window, message, wParam, lParam);
+  return DefSubclassProc(window, message, wParam, lParam);
 }
 
 bool GroupBox::Create(HWND parent, const std::string& caption, Placement at, HFONT font, bool centred) {

@@ -3,6 +3,9 @@
 // its events as callback members. Notifications that Windows sends to the
 // parent come back to the control through RouteCommand; the control's own
 // messages pass through `onMessage` first (return true to swallow one).
+// A wrapper removes its subclass when it goes; the parent window should be
+// destroyed before its wrappers, so that no message reaches a wrapper that is
+// gone.
 #pragma once
 
 #include <windows.h>
@@ -19,7 +22,7 @@ struct Placement {
 class Control {
  public:
   Control() = default;
-  virtual ~Control() = default;
+  virtual ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
@@ -49,9 +52,10 @@ class Control {
   virtual bool OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
  private:
-  static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                   DWORD_PTR self);
+  static Control* ControlOf(HWND window);
   HWND hwnd_ = nullptr;
-  WNDPROC original_ = nullptr;
   bool handCursor_ = false;
 };
 

@@ -2,11 +2,14 @@
 
 namespace vantor::win {
 
-Window::~Window() {
-  if (hwnd_) {
-    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
-    DestroyWindow(hwnd_);
-  }
+Window::~Window() { Destroy(); }
+
+void Window::Destroy() {
+  if (!hwnd_) return;
+  HWND window = hwnd_;
+  hwnd_ = nullptr;
+  SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+  DestroyWindow(window);
 }
 
 bool Window::Create(const char* className, const char* title, DWORD style, DWORD exStyle, int x, int y,

@@ -20,6 +20,9 @@ class Window {
   bool Create(const char* className, const char* title, DWORD style, DWORD exStyle, int x, int y, int width,
               int height, HWND owner);
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // Destroys the window without its handler: a derived destructor calls it
+  // first, so that the window goes before the controls the derived class owns.
+  void Destroy();
   // Called once the window is gone; the object stays.
   virtual void OnDestroyed() {}
 

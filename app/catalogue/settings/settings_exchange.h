@@ -7,7 +7,7 @@
 #include <string>
 
 #include "catalogue/prog.h"
-#include "catalogue/settings/profile_store.h"
+#include "base/profile_store.h"
 #include "catalogue/settings/settings_file.h"
 #include "i18n/message_boxes.h"
 

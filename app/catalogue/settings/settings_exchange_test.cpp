@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/settings/memory_profile.h"
+#include "base/memory_profile.h"
 
 namespace vantor {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "catalogue/prog.h"
-#include "catalogue/settings/profile_store.h"
+#include "base/profile_store.h"
 #include "catalogue/settings/settings_keys.h"
 
 namespace vantor {

@@ -7,7 +7,7 @@
 
 #include "catalogue/key_codes.h"
 #include "catalogue/list_display.h"
-#include "catalogue/settings/memory_profile.h"
+#include "base/memory_profile.h"
 #include "engine/dispatcher.h"
 #include "engine/launcher.h"
 

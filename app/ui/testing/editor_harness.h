@@ -66,7 +66,7 @@ struct EditorHarness {
       catalogue.entries[index].SoundFN = values.soundFN;  // kept by a later save even when unticked
       rows.Insert(index + 1, ComposeRowText(catalogue.entries[index], index + 1, display));
     }
-    catalogue.ListChanged = false;
+    catalogue.MarkSaved();
   }
 
   void Select(int row) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/settings/profile_store.h"
+#include "base/profile_store.h"
 
 namespace vantor::win {
 

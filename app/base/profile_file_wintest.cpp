@@ -1,10 +1,10 @@
-#include "catalogue/settings/profile_file_win.h"
+#include "base/profile_file_win.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
 
-#include "catalogue/settings/memory_profile.h"
+#include "base/memory_profile.h"
 #include "catalogue/settings/settings_file.h"
 #include "i18n/win_test_folders.h"
 

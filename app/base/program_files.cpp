@@ -1,4 +1,4 @@
-#include "i18n/program_files.h"
+#include "base/program_files.h"
 
 #include <fstream>
 #include <utility>

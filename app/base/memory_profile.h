@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/settings/profile_store.h"
+#include "base/profile_store.h"
 
 namespace vantor {
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "base/leading_number.h"
+
 namespace vantor {
 
 class ProfileReader {
@@ -25,10 +27,6 @@ class ProfileStore : public ProfileReader {
 };
 
 constexpr std::size_t kProfileValueLimit = 4095;
-
-// Numbers in the program's own line-based files: an optional sign and the
-// leading decimal digits, nothing skipped before them.
-int LeadingInteger(const std::string& text);
 
 // The platform profile reader's integer reading of a value: blanks and
 // control characters skipped, an optional sign, then a "0x", "0o" or "0b"

@@ -1,4 +1,4 @@
-#include "catalogue/settings/memory_profile.h"
+#include "base/memory_profile.h"
 
 #include <cctype>
 #include <cstdint>
@@ -47,18 +47,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 }  // namespace
-
-int LeadingInteger(const std::string& text) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > 0xFFFFFFFFLL) value = 0xFFFFFFFFLL;  // the platform keeps 32 bits
-  }
-  return static_cast<int>(static_cast<unsigned int>(negative ? -value : value));
-}
 
 int ProfileInteger(const std::string& text) {
   std::size_t i = 0;

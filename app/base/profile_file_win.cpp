@@ -1,9 +1,9 @@
-#include "catalogue/settings/profile_file_win.h"
+#include "base/profile_file_win.h"
 
 #include <windows.h>
 
-#include "catalogue/settings/memory_profile.h"
-#include "i18n/program_files.h"
+#include "base/memory_profile.h"
+#include "base/program_files.h"
 
 namespace vantor::win {
 
