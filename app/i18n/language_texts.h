@@ -21,6 +21,7 @@ struct LanguageTexts {
 // GUI texts used again after loading, by their key numbers.
 namespace gui_text {
 constexpr int kNewEntryRow = 3;
+constexpr int kFirstModifierName = 18;  // then one per modifier key, in key-code order
 constexpr int kBalloonTitle = 88;
 constexpr int kBalloonEntries = 89;
 constexpr int kBalloonRunning = 90;

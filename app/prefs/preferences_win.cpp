@@ -210,7 +210,7 @@ bool MainWindow::LoadLanguagePack(const std::string& name) {
 
 void MainWindow::WriteAutoRunValue(bool on) { win::WriteAutoRunValue(on); }
 
-void MainWindow::StartProcessing() { shell_->ExecuteCommand(2); }
+void MainWindow::StartProcessing() { shell_->ExecuteCommand(kTrayStartStop); }
 
 void MainWindow::ShowStoppedTip() { shell_->ShowStoppedTip(); }
 
@@ -272,7 +272,7 @@ void MainWindow::SetListSymbols(const SettingsValues& values) {
   display_.keyStyle.keys = {values.Text(SettingId::SymKeys0), values.Text(SettingId::SymKeys1),
                             values.Text(SettingId::SymKeys2)};
   for (std::size_t i = 0; i < display_.keyStyle.modifierNames.size(); ++i)
-    display_.keyStyle.modifierNames[i] = texts_.gui[18 + i];
+    display_.keyStyle.modifierNames[i] = texts_.gui[gui_text::kFirstModifierName + i];
 }
 
 // --- the save ---

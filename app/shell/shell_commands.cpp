@@ -6,19 +6,15 @@
 
 namespace vantor {
 
-namespace {
-enum Command { kShow = 0, kStartStop = 2, kStatistics = 4, kHelp = 6, kAbout = 7, kExit = 9 };
-}
-
 void ShellCommands::ExecuteCommand(int command) {
   switch (command) {
-    case kShow:
+    case kTrayShow:
       if (port_.WindowVisible()) return;
       if (options_.Flag(SettingId::ShowStatus)) port_.EnableStatusTimer(true);
-      if (options_.Flag(SettingId::StopAftShow) && active_) ExecuteCommand(kStartStop);
+      if (options_.Flag(SettingId::StopAftShow) && active_) ExecuteCommand(kTrayStartStop);
       port_.ShowWindowInFront();
       return;
-    case kStartStop:
+    case kTrayStartStop:
       if (options_.Flag(SettingId::MsgProcKeys)) {
         if (boxes_.GuardedMessageBox(ProcessingQuestion(texts_, active_), BoxKind::Question) == kAnswerYes)
           ToggleProcessing();
@@ -27,16 +23,16 @@ void ShellCommands::ExecuteCommand(int command) {
         ToggleProcessing();
       }
       return;
-    case kStatistics: ShowStatistics(); return;
-    case kHelp:
+    case kTrayStatistics: ShowStatistics(); return;
+    case kTrayHelp:
       boxes_.GuardedMessageBox(texts_.helpText, BoxKind::Notice);
       workingSet_.Trim();
       return;
-    case kAbout:
+    case kTrayAbout:
       port_.ShowAboutBox();
       workingSet_.Trim();
       return;
-    case kExit: port_.RequestClose(); return;
+    case kTrayExit: port_.RequestClose(); return;
     default: return;
   }
 }
@@ -67,7 +63,7 @@ void ShellCommands::OnMinimize() {
   port_.CommitTransparencyBox();
   port_.EnableStatusTimer(false);
   if (options_.Flag(SettingId::StartOnMin) && !options_.Flag(SettingId::MinOnStart) && !active_)
-    ExecuteCommand(kStartStop);
+    ExecuteCommand(kTrayStartStop);
   port_.HideWindow();
   workingSet_.Trim();
 }
@@ -75,9 +71,9 @@ void ShellCommands::OnMinimize() {
 void ShellCommands::OnTrayMouse(TrayMouse event, bool modalFree) {
   if (!modalFree) return;
   switch (event) {
-    case TrayMouse::LeftDoubleClick: ExecuteCommand(kShow); break;
+    case TrayMouse::LeftDoubleClick: ExecuteCommand(kTrayShow); break;
     case TrayMouse::RightUp: port_.ShowTrayMenu(); break;
-    case TrayMouse::MiddleUp: ExecuteCommand(kExit); break;
+    case TrayMouse::MiddleUp: ExecuteCommand(kTrayExit); break;
     case TrayMouse::Other: break;
   }
 }

@@ -1,43 +1,73 @@
 #include "ui/list_events.h"
 
+#include "catalogue/list_commands.h"
+
 namespace vantor {
 
 namespace {
 
 using A = ListMenuAction;
-constexpr A kActions[kListMenuPositions] = {
-    A::FindNames, A::FindPaths, A::FindKeys, A::None,       A::Load, A::Save,   A::Clear,
-    A::None,      A::TestRun,   A::None,     A::Properties, A::None, A::Rename, A::Delete,
+
+enum class ShownWhen { Always, HasEntries, ListChanged, DeleteEnabled };
+
+constexpr int kF3 = 0x72, kF4 = 0x73, kF5 = 0x74, kF6 = 0x75, kF7 = 0x76, kF8 = 0x77, kF9 = 0x78, kF10 = 0x79,
+              kF11 = 0x7A, kF12 = 0x7B;
+
+constexpr int C(ListCommand command) { return static_cast<int>(command); }
+
+struct ListMenuRow {
+  A action;        // None: a separator
+  int functionKey; // 0: none
+  ShownWhen shown;
+  int command;     // the ListCommand it runs, or -1
 };
 
-constexpr int kF3 = 0x72, kF12 = 0x7B;
-// F3..F12 in order.
-constexpr int kKeyPositions[] = {0, 1, 2, 4, 5, 6, 8, 10, 12, 13};
+constexpr ListMenuRow kListMenu[kListMenuPositions] = {
+    {A::FindNames, kF3, ShownWhen::HasEntries, C(ListCommand::FindNames)},
+    {A::FindPaths, kF4, ShownWhen::HasEntries, C(ListCommand::FindPaths)},
+    {A::FindKeys, kF5, ShownWhen::HasEntries, C(ListCommand::FindKeys)},
+    {A::None, 0, ShownWhen::HasEntries, -1},
+    {A::Load, kF6, ShownWhen::Always, C(ListCommand::Load)},
+    {A::Save, kF7, ShownWhen::ListChanged, C(ListCommand::Save)},
+    {A::Clear, kF8, ShownWhen::HasEntries, C(ListCommand::Clear)},
+    {A::None, 0, ShownWhen::Always, -1},
+    {A::TestRun, kF9, ShownWhen::Always, -1},
+    {A::None, 0, ShownWhen::Always, -1},
+    {A::Properties, kF10, ShownWhen::Always, -1},
+    {A::None, 0, ShownWhen::Always, -1},
+    {A::Rename, kF11, ShownWhen::Always, -1},
+    {A::Delete, kF12, ShownWhen::DeleteEnabled, -1},
+};
 
 }  // namespace
 
 ListMenuAction ActionAt(int position) {
-  return position >= 0 && position < kListMenuPositions ? kActions[position] : A::None;
+  return position >= 0 && position < kListMenuPositions ? kListMenu[position].action : A::None;
+}
+
+int PositionOf(ListMenuAction action) {
+  if (action == A::None) return -1;
+  for (int position = 0; position < kListMenuPositions; ++position)
+    if (kListMenu[position].action == action) return position;
+  return -1;
 }
 
 std::optional<int> ListCommandOf(ListMenuAction action) {
-  switch (action) {
-    case A::FindNames: return 0;
-    case A::FindPaths: return 1;
-    case A::FindKeys: return 2;
-    case A::Load: return 3;
-    case A::Save: return 4;
-    case A::Clear: return 5;
-    default: return std::nullopt;
-  }
+  const int position = PositionOf(action);
+  if (position < 0 || kListMenu[position].command < 0) return std::nullopt;
+  return kListMenu[position].command;
 }
 
 ListMenuVisibility ListMenuVisible(bool hasEntries, bool listChanged, bool deleteEnabled) {
   ListMenuVisibility visible;
-  visible.fill(true);  // load, the separators after it, run, properties, rename
-  for (int position : {0, 1, 2, 3, 6}) visible[position] = hasEntries;
-  visible[5] = listChanged;
-  visible[13] = deleteEnabled;
+  for (int position = 0; position < kListMenuPositions; ++position) {
+    switch (kListMenu[position].shown) {
+      case ShownWhen::Always: visible[position] = true; break;
+      case ShownWhen::HasEntries: visible[position] = hasEntries; break;
+      case ShownWhen::ListChanged: visible[position] = listChanged; break;
+      case ShownWhen::DeleteEnabled: visible[position] = deleteEnabled; break;
+    }
+  }
   return visible;
 }
 
@@ -46,9 +76,12 @@ ListMenuVisibility ListMenuVisible(bool hasEntries, bool listChanged, bool delet
 std::optional<int> FunctionKeyPosition(int keyCode, const ShiftState& state,
                                        const ListMenuVisibility& visible) {
   if (keyCode < kF3 || keyCode > kF12 || !state.Empty()) return std::nullopt;
-  const int position = kKeyPositions[keyCode - kF3];
-  if (!visible[position]) return std::nullopt;
-  return position;
+  for (int position = 0; position < kListMenuPositions; ++position)
+    if (kListMenu[position].functionKey == keyCode) {
+      if (!visible[position]) return std::nullopt;
+      return position;
+    }
+  return std::nullopt;
 }
 
 int RowAtRightRelease(std::uint32_t itemFromPoint, int rowCount) {

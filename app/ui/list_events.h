@@ -10,8 +10,9 @@
 
 namespace vantor {
 
-// ListMenu: 0..2 searches, 3 separator, 4..6 load, save, clear, 7 separator,
-// 8 test run, 9 separator, 10 properties, 11 separator, 12 rename, 13 delete.
+// The list menu's positions are the rows of one table (list_events.cpp):
+// each row's action (None for a separator), its function key and when it
+// shows. Menu building, the function keys and the commands all read it.
 constexpr int kListMenuPositions = 14;
 using ListMenuVisibility = std::array<bool, kListMenuPositions>;
 
@@ -30,6 +31,10 @@ enum class ListMenuAction {
 };
 
 ListMenuAction ActionAt(int position);
+// The position that runs `action`, or -1.
+int PositionOf(ListMenuAction action);
+// The position is a separator line.
+inline bool IsListMenuSeparator(int position) { return ActionAt(position) == ListMenuAction::None; }
 
 // The list command 0..5 of an action, for RunListCommand; nothing for the others.
 std::optional<int> ListCommandOf(ListMenuAction action);

@@ -22,7 +22,7 @@ void MainWindow::WireList() {
     return OnListMessage(message, wParam, lParam);
   };
   controls_.entryList.onDoubleClick = [this] {
-    RunListMenuPosition(DoubleClickAction(GetKeyState(VK_MENU) < 0) == ListMenuAction::Properties ? 10 : 8);
+    RunListMenuPosition(PositionOf(DoubleClickAction(GetKeyState(VK_MENU) < 0)));
   };
 }
 
@@ -61,7 +61,7 @@ bool MainWindow::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     default: break;
   }
-  if (controls_.listOptions[1].Checked()) OnDragMessage(message, wParam, lParam);  // DragDrop
+  if (OptionOn(SettingId::DragDrop)) OnDragMessage(message, wParam, lParam);
   return false;
 }
 

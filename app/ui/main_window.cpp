@@ -19,15 +19,17 @@ using Item = win::PopupMenu::Item;
 using Kind = win::PopupMenu::Kind;
 
 std::vector<Item> TrayMenuItems() {
-  return {{Kind::Item, "", -1, true},      {Kind::Separator, "", -1, true}, {Kind::Item, "", -1, true},
-          {Kind::Separator, "", -1, true}, {Kind::Item, "", -1, true},      {Kind::Submenu, "", -1, true},
-          {Kind::Item, "", 5, true},       {Kind::Item, "", 5, true},       {Kind::Separator, "", -1, true},
-          {Kind::Item, "", -1, true}};
+  std::vector<Item> items(kTrayMenuPositions, Item{Kind::Separator, "", -1, true});
+  for (int command : {kTrayShow, kTrayStartStop, kTrayStatistics, kTrayExit}) items[command].kind = Kind::Item;
+  items[kTrayHelpMenu].kind = Kind::Submenu;
+  for (int command : {kTrayHelp, kTrayAbout}) items[command] = {Kind::Item, "", kTrayHelpMenu, true};
+  return items;
 }
 
 std::vector<Item> ListMenuItems() {
-  std::vector<Item> items(14);
-  for (int separator : {3, 7, 9, 11}) items[static_cast<std::size_t>(separator)].kind = Kind::Separator;
+  std::vector<Item> items(kListMenuPositions);
+  for (int position = 0; position < kListMenuPositions; ++position)
+    if (IsListMenuSeparator(position)) items[static_cast<std::size_t>(position)].kind = Kind::Separator;
   return items;
 }
 

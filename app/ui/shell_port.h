@@ -15,6 +15,7 @@
 #include "catalogue/settings/settings_file.h"
 #include "i18n/language_texts.h"
 #include "i18n/message_boxes.h"
+#include "ui/tray_menu.h"
 
 namespace vantor {
 
@@ -54,6 +55,7 @@ enum class TrayMouse { LeftDoubleClick, RightUp, MiddleUp, Other };
 class WindowCommands {
  public:
   virtual ~WindowCommands() = default;
+  // A TrayCommand; other numbers do nothing.
   virtual void ExecuteCommand(int command) = 0;
   // The window's minimise command: hide to the tray instead.
   virtual void OnMinimize() = 0;

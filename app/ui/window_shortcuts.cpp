@@ -1,5 +1,7 @@
 #include "ui/window_shortcuts.h"
 
+#include "ui/tray_menu.h"
+
 namespace vantor {
 
 namespace {
@@ -41,11 +43,11 @@ WindowShortcut ShortcutFor(const ShiftState& modifiers, int key) {
 
 int TrayCommandOf(WindowShortcut shortcut) {
   switch (shortcut) {
-    case WindowShortcut::Exit: return 9;
-    case WindowShortcut::Help: return 6;
-    case WindowShortcut::About: return 7;
-    case WindowShortcut::Statistics: return 4;
-    case WindowShortcut::StartStop: return 2;
+    case WindowShortcut::Exit: return kTrayExit;
+    case WindowShortcut::Help: return kTrayHelp;
+    case WindowShortcut::About: return kTrayAbout;
+    case WindowShortcut::Statistics: return kTrayStatistics;
+    case WindowShortcut::StartStop: return kTrayStartStop;
     default: return -1;
   }
 }
