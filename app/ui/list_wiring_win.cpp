@@ -61,7 +61,9 @@ bool MainWindow::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     default: break;
   }
-  if (OptionOn(SettingId::DragDrop)) OnDragMessage(message, wParam, lParam);
+  // The check box, not the setting: the list's messages during creation come
+  // before the settings are shown and before the rows exist.
+  if (controls_.listOptions[MainControls::kDragDropOption].Checked()) OnDragMessage(message, wParam, lParam);
   return false;
 }
 

@@ -31,6 +31,7 @@ struct MainControls {
 
   // AutoNumb, DragDrop, GoAftAdd, GoAftDel, ManCurPos, ShowStatus, ShowKeys
   std::array<win::CheckBox, 7> listOptions;
+  static constexpr std::size_t kDragDropOption = 1;
   std::array<win::RadioButton, 4> addPositions;  // top, middle, end, at the position
   win::EditBox userPosBox;
 
