@@ -56,7 +56,10 @@ TEST_F(RealLaunch, MissingFileReachesTheFailureBox) {
   launcher.LaunchProgram("Ghost", commandLine, folder, 1, 2);
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.kinds[0], BoxKind::Error);
-  EXPECT_EQ(boxes.texts[0], "<33>Ghost<34>\r\r<35>" + commandLine + "<36>");
+  // The system's reason follows the name: the file was not found.
+  EXPECT_EQ(boxes.texts[0].rfind("<33>Ghost<34>\r<61>", 0), 0u) << boxes.texts[0];
+  EXPECT_GT(boxes.texts[0].size(), std::string("<33>Ghost<34>\r<61>\r\r<35>" + commandLine + "<36>").size());
+  EXPECT_NE(boxes.texts[0].find("\r\r<35>" + commandLine + "<36>"), std::string::npos);
 }
 
 TEST_F(RealLaunch, PathWithoutFolderStarts) {
