@@ -7,6 +7,8 @@
 #include <string>
 
 #include "catalogue/prog.h"
+#include "engine/command_line.h"
+#include "engine/front_window.h"
 #include "engine/key_matching.h"
 #include "engine/launcher.h"
 #include "engine/process_control.h"
@@ -35,6 +37,11 @@ struct DispatchServices {
   // many times), so the same flags twice in a row are one press, read again.
   // A new press of the same key always follows its release, whose flags differ.
   std::intptr_t lastKeyEvent = 0;
+  // Where entries' paths are resolved: the environment and the program folder.
+  LaunchPlace place{};
+  // The desktop's windows, for an entry with NotCopy and Front whose program
+  // runs. Without it such an entry does nothing then, as with NotCopy alone.
+  DesktopWindows* desktop = nullptr;
 };
 
 // What the main window knows at the moment of the event.
@@ -49,8 +56,5 @@ constexpr std::uint32_t kPreviousKeyState = 1u << 30;
 // Handles one key-event message; wParam (the key code) is not needed.
 void HandleKeyEvent(const TProgArray& entries, std::intptr_t lParam, const DispatchView& view,
                     DispatchServices& services);
-
-// The command line the dispatcher hands to the launcher: Path and FileName joined as they stand.
-std::string CommandLineOf(const TProg& entry);
 
 }  // namespace vantor
