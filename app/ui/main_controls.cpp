@@ -61,6 +61,8 @@ bool MainControls::Create(HWND window, HFONT font) {
   EditBox::Options digits;
   digits.digitsOnly = true;
   check(transparencyBox.Create(program, {161, 241, 25, 17}, id++, font, digits));
+  // "255" in the program's font takes every pixel inside the box's frame.
+  SendMessageA(transparencyBox.Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   check(programPriorityLabel.Create(program, "", {8, 264, 70, 15}, id++, font, false));
   check(programPriorityBox.Create(program, {80, 261, 105, 0}, id++, font));
   check(languageLabel.Create(program, "", {8, 288, 70, 15}, id++, font, false));

@@ -37,6 +37,7 @@
 #include "ui/list_box_rows.h"
 #include "ui/main_controls.h"
 #include "ui/shell_port.h"
+#include "ui/window_shortcuts.h"
 #include "win/async_keys.h"
 #include "win/popup_menu.h"
 #include "win/timer.h"
@@ -63,7 +64,7 @@ class MainWindow : public win::Window,
   bool Create();
   // The start-up sequence; ends the program on a fatal condition.
   void StartUp();
-  // Key preview: the window's shortcuts, before the focused control sees the key.
+  // Key preview: a key-down that is a window shortcut queues the shortcut's flow.
   void PreviewKey(const MSG& message);
 
   win::WinMessageBoxes& Boxes() { return boxes_; }
@@ -76,7 +77,7 @@ class MainWindow : public win::Window,
   void OnKeyEvent(LPARAM lParam);
   void OnStatusTick();
   void OnStatusResult();
-  void RunShortcut(int key);
+  void RunShortcut(WindowShortcut shortcut);
   void OnCommand(WPARAM wParam, LPARAM lParam);
   bool OptionOn(SettingId id) const { return settings_.Flag(id); }
   void TrimWorkingSet() { workingSet_.Trim(); }
@@ -153,6 +154,8 @@ class MainWindow : public win::Window,
   // app/shell/startup_win.cpp, app/shell/shutdown_win.cpp
   bool OnCloseRequest();
   void SaveOnExit();
+  void SaveState();
+  void OnEndSession(bool ending, LPARAM reason);
   void OnDestroy();
 
   win::HookChannel& channel_;
