@@ -9,6 +9,7 @@
 #   key_launch_ratio=... minimal_launcher_ms=... direct_start_ms=... ws_growth_kb=... handle_growth=...
 #   idle_cpu_pct=... load_command_ms=... dup_names_us=... dup_paths_us=... dup_keys_us=...
 #   dup_search_max_us=... pairwise_ratio_min=... reports_identical=... load_native_us=... drag_move_us=...
+#   qx_exe_bytes=... zip_bytes=...
 # BENCH_PER_ENTRY_RUNS (default 1) repeats the slow per-entry measurements;
 # BENCH_RUNS (default 15) the timings of starts and launches.
 set -euo pipefail
@@ -37,5 +38,9 @@ echo
 # and the duplicate searches and the drag move natively.
 wine "$root/build/win/bin/list_load_bench.exe" | tr -d '\r' | tee "$logs/load.log" | sed -u '$d'
 bash "$root/bench/editor_bench.sh" | tee "$logs/editor.log" | sed -u '$d'
+# What a user downloads: the shipped program and the zip of the program folder.
+exe_bytes=$(stat -c %s "$root/dist/Vantor/QX.exe")
+zip_bytes=$(stat -c %s "$root"/dist/Vantor-*-win64.zip)
+echo "shipped program: QX.exe $exe_bytes bytes (at most $((300 * 1024))), zip $zip_bytes bytes"
 echo "$(tail -n 1 "$logs/engine.log") $(tail -n 1 "$logs/program.log") $(tail -n 1 "$logs/load.log")" \
-  "$(tail -n 1 "$logs/editor.log")"
+  "$(tail -n 1 "$logs/editor.log") qx_exe_bytes=$exe_bytes zip_bytes=$zip_bytes"

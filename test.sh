@@ -55,7 +55,7 @@ fi
 
 # Fuzzing: each reader of outside files gets a bounded run from its seeds.
 fuzz_seconds=${VANTOR_FUZZ_SECONDS:-20}
-for target in archive help_text; do
+for target in archive help_text memory_profile; do
   name="fuzz_$target"
   corpus="$root/build/fuzz/corpus/$target"
   mkdir -p "$corpus"

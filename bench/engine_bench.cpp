@@ -196,8 +196,8 @@ DecisionFigures MeasureDecision(const TProgArray& entries, const std::vector<int
   DecisionFigures figures{};
   // Each run is a new keystroke, not the last one read again.
   figures.oursUs = MedianMicroseconds(oursRuns, [&] {
-    services.lastKeyEvent = 0;
-    HandleKeyEvent(entries, kFreshPress, view, services);
+    services.echoes = KeyEventEchoes{};
+    HandleKeyEvent(entries, KeyEvent{0, kFreshPress, 0}, view, services);
   });
   figures.perEntryUs = MedianMicroseconds(perEntryRuns, [&] {
     PerEntryDecision(entries, kFreshPress, slowKeys, slowProcesses, slowLauncher, workingSet);
@@ -247,8 +247,8 @@ long PrintSnapshotsPerPress(const TProgArray& plain, const std::vector<int>& hel
     const int runs = 21;
     Hold(held);
     const double us = MedianMicroseconds(runs, [&] {
-      services.lastKeyEvent = 0;
-      HandleKeyEvent(entries, kFreshPress, DispatchView{}, services);
+      services.echoes = KeyEventEchoes{};
+      HandleKeyEvent(entries, KeyEvent{0, kFreshPress, 0}, DispatchView{}, services);
     });
     Hold({});
     const double snapshots = double(system.snapshots) / runs;

@@ -1,6 +1,8 @@
 /* The keyboard hook. The platform maps this library into every process that
    reads keys while the hook is installed, so it stays tiny: no C run-time, no
-   allocation, kernel32 and user32 only. */
+   allocation, kernel32 and user32 only. DllMain does no more than note the
+   module: the block and the message are taken at the first hook call, and a
+   block that could not be mapped then is tried again at the next one. */
 #include <windows.h>
 
 #include "engine/hook_abi.h"
@@ -9,40 +11,88 @@ static HINSTANCE module;
 static UINT keyEventMessage;
 
 /* Every process reads the block through a read-only view: the program may run
-   at a higher integrity level than the process the hook sits in. Null when
-   the block does not exist or cannot be mapped. */
-static HANDLE mapping;
-static const QxHookBlock* block;
+   at a higher integrity level than the process the hook sits in. Null until
+   the first hook call that could map it. */
+static const QxHookBlock* volatile block;
 
 /* The program's process alone writes the block; SetQXHook opens this view. */
 static HANDLE writableMapping;
 static QxHookBlock* writable;
 
 /* The hook this process installed. A handle in the block may be left over
-   from a program that crashed, so only this variable says whether ours is set. */
+   from a program that crashed, so only this variable says whether ours is set.
+   It also tells the program's own process from the others. */
 static HHOOK installed;
 
 static LONG_PTR Widen(long value) { return (LONG_PTR)value; /* sign-extends */ }
 
-/* A fresh press: the key was up before (bit 30) and is going down (bit 31). */
-static BOOL IsFreshPress(LPARAM flags) { return (((DWORD)flags) & 0xC0000000u) == 0; }
+/* Hook calls come on many threads at once: the first view to be published
+   wins and a late one is given back. */
+static const QxHookBlock* PublishView(const QxHookBlock* view) {
+  const QxHookBlock* earlier =
+      (const QxHookBlock*)InterlockedCompareExchangePointer((PVOID volatile*)&block, (PVOID)view, NULL);
+  return earlier ? earlier : view;
+}
+
+static const QxHookBlock* SharedBlock(void) {
+  const QxHookBlock* view = block;
+  HANDLE mapping;
+  if (view) return view;
+  mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, QX_HOOK_NAME);
+  if (!mapping) return NULL;
+  view = (const QxHookBlock*)MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(QxHookBlock));
+  CloseHandle(mapping); /* the view keeps the block alive */
+  if (!view) return NULL;
+  if (PublishView(view) != view) {
+    UnmapViewOfFile((LPCVOID)view);
+    return block;
+  }
+  return view;
+}
+
+static UINT KeyEventMessage(void) {
+  if (!keyEventMessage) keyEventMessage = RegisterWindowMessageA(QX_HOOK_NAME); /* the same number every time */
+  return keyEventMessage;
+}
+
+/* The modifier keys as the thread that reads this key sees them: the state
+   that belongs to this keystroke, however late the application reads it.
+   The platform calls the hook on the program's own thread for an
+   application it cannot map the library into (a 32-bit or packaged one);
+   that thread has no keyboard focus, and its state does not follow that
+   application's keys: the keyboard's state then is the nearest. */
+static UINT HeldModifiers(void) {
+  const BOOL elsewhere = installed && !GetFocus();
+  UINT held = 0;
+  int i;
+  for (i = 0; i < 8; ++i) {
+    const SHORT state = elsewhere ? GetAsyncKeyState(kQxModifierKeys[i]) : GetKeyState(kQxModifierKeys[i]);
+    if (state & 0x8000) held |= 1u << i;
+  }
+  return held;
+}
 
 /* The hook runs in the foreground process, which may pass on its right to
    take the foreground; without it the program's questions and the programs it
-   starts would open behind the active window. */
+   starts would open behind the active window. In the program's own process
+   there is nothing to pass on. */
 static void GrantForeground(HWND target) {
   DWORD process = 0;
-  if (GetWindowThreadProcessId(target, &process)) AllowSetForegroundWindow(process);
+  if (!installed && GetWindowThreadProcessId(target, &process)) AllowSetForegroundWindow(process);
 }
 
-/* Every keystroke goes to the program unchanged and on to the application. */
-static LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam) {
-  const QxHookBlock* shared = block;
+/* Every keystroke goes to the program and on to the application unchanged.
+   Not static, so that the link map names it for the check of its unwind
+   data; the .def file keeps it out of the exports. */
+LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam) {
+  const QxHookBlock* shared = SharedBlock();
   if (!shared) return CallNextHookEx(NULL, code, wParam, lParam);
   if (code >= 0) {
     const HWND target = (HWND)Widen(shared->TargetWindow);
-    if (IsFreshPress(lParam)) GrantForeground(target);
-    PostMessageA(target, keyEventMessage, wParam, lParam);
+    if (QxHookGrantsForeground((unsigned long)lParam)) GrantForeground(target);
+    PostMessageA(target, KeyEventMessage(), (WPARAM)QxKeyEventWParam((unsigned long)wParam, HeldModifiers()),
+                 lParam);
   }
   return CallNextHookEx((HHOOK)Widen(shared->HookHandle), code, wParam, lParam);
 }
@@ -58,7 +108,7 @@ static BOOL OpenWritableBlock(void) {
     writableMapping = NULL;
     return FALSE;
   }
-  if (!block) block = writable; /* the library was loaded before the block existed */
+  PublishView(writable);
   return TRUE;
 }
 
@@ -81,24 +131,19 @@ BYTE WINAPI CheckQXLib(BYTE challenge) {
   return challenge == kQxCheckChallenge ? (BYTE)kQxCheckAnswer : 0;
 }
 
+/* The loader lock is held here: kernel32 only, and nothing at process exit,
+   when the views go with the process anyway. */
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
-  (void)reserved;
   if (reason == DLL_PROCESS_ATTACH) {
     module = instance;
     DisableThreadLibraryCalls(instance);
-    /* Only the program creates the block: a library that made its own would
-       post to no window. */
-    mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, QX_HOOK_NAME);
-    if (mapping) block = (const QxHookBlock*)MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(QxHookBlock));
-    keyEventMessage = RegisterWindowMessageA(QX_HOOK_NAME);
-  } else if (reason == DLL_PROCESS_DETACH) {
-    if (writable && (const QxHookBlock*)writable != block) UnmapViewOfFile(writable);
-    if (block) UnmapViewOfFile((LPCVOID)block);
-    if (writableMapping) CloseHandle(writableMapping);
-    if (mapping) CloseHandle(mapping);
+  } else if (reason == DLL_PROCESS_DETACH && !reserved) {
+    const QxHookBlock* view = block;
     block = NULL;
+    if (writable && (const QxHookBlock*)writable != view) UnmapViewOfFile(writable);
+    if (view) UnmapViewOfFile((LPCVOID)view);
+    if (writableMapping) CloseHandle(writableMapping);
     writable = NULL;
-    mapping = NULL;
     writableMapping = NULL;
   }
   return TRUE;

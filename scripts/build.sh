@@ -13,9 +13,9 @@ build_native() {
 
 # libFuzzer targets of the readers of outside files, built with clang.
 build_fuzz() {
-  cmake -S "$root" -B "$root/build/fuzz" -DCMAKE_BUILD_TYPE=Debug -DVANTOR_FUZZ=ON \
+  cmake -S "$root" -B "$root/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_FUZZ=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-  cmake --build "$root/build/fuzz" -j"$jobs" --target archive_fuzz help_text_fuzz
+  cmake --build "$root/build/fuzz" -j"$jobs" --target archive_fuzz help_text_fuzz memory_profile_fuzz
 }
 
 build_win() {

@@ -31,7 +31,11 @@ draw_icon() {
 draw_icon '#1f5fa8' "$dist/QX.ico"
 draw_icon '#d9730d' "$dist/QX_Tray.ico"
 
-cp "$bin/QX.exe" "$dist/QX.exe"
+# The program ships without debug information; its symbols stay beside the
+# build in QX.exe.debug for a debugger.
+objcopy=x86_64-w64-mingw32-objcopy
+$objcopy --only-keep-debug "$bin/QX.exe" "$bin/QX.exe.debug"
+$objcopy --strip-all "$bin/QX.exe" "$dist/QX.exe"
 cp "$bin/QXLib .dll" "$dist/QXLib .dll"
 
 # The one download a Windows user needs: the whole program folder.

@@ -7,42 +7,53 @@ namespace vantor {
 
 namespace {
 
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
+// The reader's blanks: those of the C locale and the end-of-file mark.
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\x1a'; }
+
+std::string TrimBlanks(const std::string& text) {
+  std::size_t first = 0, last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+// The reader keeps names and values as C strings: a NUL byte ends them.
+std::string UpToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
+
+bool SameName(const std::string& stored, const std::string& asked) {
+  const std::string a = UpToNul(stored);
+  if (a.size() != asked.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(asked[i])))
       return false;
   return true;
 }
 
-std::string TrimBlanks(const std::string& text) {
-  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-  std::size_t first = 0, last = text.size();
-  while (first < last && isBlank(text[first])) ++first;
-  while (last > first && isBlank(text[last - 1])) --last;
-  return text.substr(first, last - first);
+// A value copied into a buffer of `capacity` characters: one pair of
+// enclosing quotes goes, but only when the closing one fits in the buffer.
+std::string CopyValue(const std::string& stored, std::size_t capacity) {
+  std::string value = UpToNul(stored);
+  bool quoted = false;
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    quoted = true;
+    value.erase(0, 1);
+  }
+  std::string copy = value.substr(0, capacity - 1);
+  if (quoted && capacity >= value.size() && !copy.empty()) copy.pop_back();
+  return copy;
 }
 
-std::string Unquoted(const std::string& value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-    return value.substr(1, value.size() - 2);
-  return value;
-}
-
+// Lines end at any run of CR and LF characters.
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-    }
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    lines.push_back(text.substr(start, end - start));
+    while (end < text.size() && (text[end] == '\r' || text[end] == '\n')) ++end;
+    start = end;
   }
-  if (!line.empty()) lines.push_back(line);
   return lines;
 }
 
@@ -74,63 +85,63 @@ int ProfileInteger(const std::string& text) {
 
 MemoryProfile MemoryProfile::FromText(const std::string& text) {
   MemoryProfile profile;
-  Section* current = nullptr;
+  // Lines before the first section header belong to a section without a name.
+  profile.sections_.push_back({"", {}});
   for (const std::string& raw : SplitLines(text)) {
     const std::string line = TrimBlanks(raw);
-    if (line.empty() || line[0] == ';') continue;
-    if (line[0] == '[') {
-      const std::size_t close = line.find(']');
-      profile.sections_.push_back({TrimBlanks(line.substr(1, close == std::string::npos ? std::string::npos : close - 1)), {}});
-      current = &profile.sections_.back();
+    if (line.empty()) continue;
+    const std::size_t close = line.rfind(']');
+    if (line[0] == '[' && close != std::string::npos && close > 0) {
+      profile.sections_.push_back({TrimBlanks(line.substr(1, close - 1)), {}});
       continue;
     }
-    if (!current) continue;  // lines before the first section belong to none
+    // Anything else is a key, comments included: nobody asks for a key named ";...".
     const std::size_t equals = line.find('=');
-    if (equals == std::string::npos) {
-      current->entries.push_back({line, ""});
-    } else {
-      current->entries.push_back({TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1))});
-    }
+    Entry entry{TrimBlanks(line.substr(0, equals)), std::nullopt};
+    if (equals != std::string::npos) entry.value = TrimBlanks(line.substr(equals + 1));
+    profile.sections_.back().entries.push_back(entry);
   }
   return profile;
 }
 
 const MemoryProfile::Section* MemoryProfile::FindSection(const std::string& name) const {
+  const std::string asked = TrimBlanks(name);
   for (const Section& section : sections_)
-    if (SameName(section.name, name)) return &section;
+    if (SameName(section.name, asked)) return &section;
   return nullptr;
 }
 
 const MemoryProfile::Entry* MemoryProfile::FindEntry(const std::string& section, const std::string& key) const {
+  const std::string asked = TrimBlanks(key);
   const Section* found = FindSection(section);
   if (!found) return nullptr;
   for (const Entry& entry : found->entries)
-    if (SameName(entry.key, key)) return &entry;
+    if (SameName(entry.key, asked)) return &entry;
   return nullptr;
 }
 
 int MemoryProfile::ReadInt(const std::string& section, const std::string& key, int fallback) const {
-  const std::string value = ReadText(section, key, "");
+  // The platform reads a number through a buffer of 30 characters.
+  const Entry* entry = FindEntry(section, key);
+  const std::string value = entry && entry->value ? CopyValue(*entry->value, 30) : "";
   return value.empty() ? fallback : ProfileInteger(value);
 }
 
 std::string MemoryProfile::ReadText(const std::string& section, const std::string& key,
                                     const std::string& fallback) const {
   const Entry* entry = FindEntry(section, key);
-  if (!entry) return fallback;
-  return Unquoted(entry->value).substr(0, kProfileValueLimit);
+  if (!entry || !entry->value) return fallback;
+  return CopyValue(*entry->value, kProfileValueLimit + 1);
 }
 
 void MemoryProfile::WriteText(const std::string& section, const std::string& key, const std::string& value) {
-  Section* target = nullptr;
-  for (Section& candidate : sections_)
-    if (!target && SameName(candidate.name, section)) target = &candidate;
+  Section* target = const_cast<Section*>(FindSection(section));
   if (!target) {
     sections_.push_back({section, {}});
     target = &sections_.back();
   }
   for (Entry& entry : target->entries) {
-    if (SameName(entry.key, key)) {
+    if (SameName(entry.key, TrimBlanks(key))) {
       entry.value = value;
       return;
     }
@@ -146,9 +157,11 @@ bool MemoryProfile::HasSection(const std::string& section) const { return FindSe
 
 std::string MemoryProfile::ToText() const {
   std::string text;
-  for (const Section& section : sections_) {
-    text += "[" + section.name + "]\r\n";
-    for (const Entry& entry : section.entries) text += entry.key + "=" + entry.value + "\r\n";
+  for (std::size_t n = 0; n < sections_.size(); ++n) {
+    const Section& section = sections_[n];
+    if (n > 0) text += "[" + section.name + "]\r\n";
+    for (const Entry& entry : section.entries)
+      text += entry.value ? entry.key + "=" + *entry.value + "\r\n" : entry.key + "\r\n";
   }
   return text;
 }

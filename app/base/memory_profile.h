@@ -1,8 +1,10 @@
 // A profile held in memory that reads by the platform reader's rules: names in
-// any letter case, blanks round a value dropped, one pair of enclosing quotes
-// dropped, the first of two equal keys wins.
+// any letter case, blanks round names and values dropped, one pair of
+// enclosing quotes dropped, the first of two equal sections or keys wins, a
+// NUL byte ends a name or value, and a key without "=" reads as missing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace vantor {
 class MemoryProfile : public ProfileStore {
  public:
   MemoryProfile() = default;
-  // Parses the text of a profile file (CR LF, LF or CR line ends).
+  // Parses the text of a profile file (any run of CR and LF ends a line).
   static MemoryProfile FromText(const std::string& text);
 
   int ReadInt(const std::string& section, const std::string& key, int fallback) const override;
@@ -29,7 +31,7 @@ class MemoryProfile : public ProfileStore {
  private:
   struct Entry {
     std::string key;
-    std::string value;  // as written in the file, blanks trimmed
+    std::optional<std::string> value;  // as written in the file, blanks trimmed; none without "="
   };
   struct Section {
     std::string name;

@@ -1,7 +1,9 @@
 // Paths of the program's data files and whole-file reading.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace vantor {
@@ -22,5 +24,12 @@ constexpr std::uintmax_t kMaxLanguageFileBytes = 1u << 20;
 // Reads a whole file; false when it cannot be opened, holds no byte or holds
 // more than `limit` bytes.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::uintmax_t limit = kMaxLanguageFileBytes);
+
+// Reads a text whose length is not known in advance into a buffer that grows
+// until the text fits. `read` fills at most `capacity` bytes and returns how
+// many it wrote; 0 is a failure, and `capacity` itself means the text may have
+// been cut. False on failure or when the text does not fit in `limit` bytes.
+using BoundedReader = std::function<std::size_t(char* buffer, std::size_t capacity)>;
+bool ReadGrowingText(const BoundedReader& read, std::string& text, std::size_t limit);
 
 }  // namespace vantor

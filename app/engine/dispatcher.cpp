@@ -2,16 +2,13 @@
 
 #include <vector>
 
+#include "engine/hook_abi.h"
 #include "engine/trace.h"
 #include "i18n/composed_messages.h"
 
 namespace vantor {
 
 namespace {
-
-bool FreshKeyPress(std::intptr_t lParam) {
-  return (static_cast<std::uint32_t>(lParam) & kPreviousKeyState) == 0;
-}
 
 struct RunningState {
   bool blocked = false;      // a program of a NotKeys entry runs
@@ -83,18 +80,23 @@ void ActOnRunningProgram(const TProg& entry, DispatchServices& services) {
 
 std::string CommandLineOf(const TProg& entry) { return entry.Path + entry.FileName; }
 
-void HandleKeyEvent(const TProgArray& entries, std::intptr_t lParam, const DispatchView& view,
+void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const DispatchView& view,
                     DispatchServices& services) {
   TraceMark(TracePoint::MessageReceived);
-  const bool readAgain = lParam == services.lastKeyEvent;
-  services.lastKeyEvent = lParam;
-  if (entries.empty() || !FreshKeyPress(lParam) || readAgain) return;
+  // The hook handed this program the right to take the foreground with this
+  // event, cancelling the right a program started just before holds.
+  if (services.handoff && QxHookGrantsForeground(static_cast<unsigned long>(event.lParam)))
+    services.handoff->KeyEventSeen();
+  const bool readAgain = services.echoes.IsEcho(event);
+  if (entries.empty() || !FreshKeyPress(event) || readAgain) return;
   if (view.notProcKeys && view.windowVisible) return;
 
   // Matching comes before the NotKeys check. Both only read state, so the
   // outcome is that of checking NotKeys first, but a key press that selects
   // nothing (nearly every key typed) takes no process snapshot.
-  const int firing = FindFiringEntry(entries, services.keys);
+  KeySnapshot held = TakeKeySnapshot(services.keys);
+  ApplyHookKeys(event, held);
+  const int firing = FindFiringEntry(entries, held);
   TraceMark(TracePoint::DecisionMade);
   if (firing == kNoEntry) return;
   // A copy: a question box runs a nested message loop, and the entry must stay

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "catalogue/prog.h"
+#include "engine/foreground_handoff.h"
+#include "engine/key_event.h"
 #include "engine/key_matching.h"
 #include "engine/launcher.h"
 #include "base/process_control.h"
@@ -23,6 +25,18 @@ class SoundPlayer {
 };
 
 struct DispatchServices {
+  DispatchServices(KeyStateReader& keys, ProcessControl& processes, Launcher& launcher, MessageBoxes& boxes,
+                   SoundPlayer& sound, WorkingSet& workingSet, const LanguageTexts& texts,
+                   ForegroundHandoff* handoff = nullptr)
+      : keys(keys),
+        processes(processes),
+        launcher(launcher),
+        boxes(boxes),
+        sound(sound),
+        workingSet(workingSet),
+        texts(texts),
+        handoff(handoff) {}
+
   KeyStateReader& keys;
   ProcessControl& processes;
   Launcher& launcher;
@@ -30,11 +44,10 @@ struct DispatchServices {
   SoundPlayer& sound;
   WorkingSet& workingSet;
   const LanguageTexts& texts;
-  // The flags of the last key-event message. The hook reports a keystroke
-  // each time an application reads it (a peek and the removal; under Wine
-  // many times), so the same flags twice in a row are one press, read again.
-  // A new press of the same key always follows its release, whose flags differ.
-  std::intptr_t lastKeyEvent = 0;
+  // Renews a started program's right to take the foreground on later key events.
+  ForegroundHandoff* handoff;
+  // Keystrokes already reported, so that a press read twice fires once.
+  KeyEventEchoes echoes;
 };
 
 // What the main window knows at the moment of the event.
@@ -43,11 +56,8 @@ struct DispatchView {
   bool windowVisible = false;  // the main window is shown
 };
 
-// Bit 30 of a keystroke's flags: the key was already down (a repeat or a release).
-constexpr std::uint32_t kPreviousKeyState = 1u << 30;
-
-// Handles one key-event message; wParam (the key code) is not needed.
-void HandleKeyEvent(const TProgArray& entries, std::intptr_t lParam, const DispatchView& view,
+// Handles one key-event message.
+void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const DispatchView& view,
                     DispatchServices& services);
 
 // The command line the dispatcher hands to the launcher: Path and FileName joined as they stand.

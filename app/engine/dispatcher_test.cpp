@@ -35,8 +35,8 @@ struct Dispatch : ::testing::Test {
   }
   // One keystroke: its key-event message, then the key's release.
   void Press(std::intptr_t lParam = kPress) {
-    HandleKeyEvent(entries, lParam, view, services);
-    HandleKeyEvent(entries, kRelease, view, services);
+    HandleKeyEvent(entries, KeyEvent{0, lParam, 0}, view, services);
+    HandleKeyEvent(entries, KeyEvent{0, kRelease, 0}, view, services);
   }
 
   EventLog log;
@@ -100,13 +100,13 @@ TEST_F(Dispatch, SnapshotOnlyWhenTheOutcomeDependsOnRunningPrograms) {
     app.Close = c.close;
     app.NotKeys = c.ownNotKeys;
     entries[0].NotKeys = c.otherNotKeys;
-    HandleKeyEvent(entries, kPress, view, services);
+    HandleKeyEvent(entries, KeyEvent{0, kPress, 0}, view, services);
     EXPECT_EQ(system.snapshots, c.snapshots) << c.what;
     EXPECT_EQ(launcher.calls.size(), 1u) << c.what;
     std::vector<TracePoint> marks = {TracePoint::MessageReceived, TracePoint::DecisionMade};
     if (c.snapshots) marks.push_back(TracePoint::SnapshotTaken);
     EXPECT_EQ(traced, marks) << c.what;
-    HandleKeyEvent(entries, kRelease, view, services);
+    HandleKeyEvent(entries, KeyEvent{0, kRelease, 0}, view, services);
   }
   SetTraceSink(nullptr);
 }
@@ -156,13 +156,13 @@ TEST_F(Dispatch, HoldingTheCombinationAndPressingMore) {
 TEST_F(Dispatch, AKeystrokeReadAgainActsOnce) {
   for (int reads : {1, 2, 11}) {
     launcher.calls.clear();
-    for (int i = 0; i < reads; ++i) HandleKeyEvent(entries, kPress, view, services);
+    for (int i = 0; i < reads; ++i) HandleKeyEvent(entries, KeyEvent{0, kPress, 0}, view, services);
     EXPECT_EQ(launcher.calls.size(), 1u) << reads;
-    HandleKeyEvent(entries, kRelease, view, services);
-    HandleKeyEvent(entries, kRelease, view, services);
-    HandleKeyEvent(entries, kPress, view, services);
+    HandleKeyEvent(entries, KeyEvent{0, kRelease, 0}, view, services);
+    HandleKeyEvent(entries, KeyEvent{0, kRelease, 0}, view, services);
+    HandleKeyEvent(entries, KeyEvent{0, kPress, 0}, view, services);
     EXPECT_EQ(launcher.calls.size(), 2u) << reads;
-    HandleKeyEvent(entries, kRelease, view, services);
+    HandleKeyEvent(entries, KeyEvent{0, kRelease, 0}, view, services);
   }
 }
 

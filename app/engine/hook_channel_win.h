@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include "engine/hook_abi.h"
+#include "engine/key_event.h"
+#include "engine/named_objects.h"
 #include "i18n/message_boxes.h"
 
 namespace vantor::win {
@@ -18,8 +20,11 @@ class HookChannel {
 
   // Creates or opens the block, maps it and registers the message. The name
   // is fixed in the program; tests pass their own. The block is readable by
-  // every process of the user, at any integrity level.
+  // every process of the user, at any integrity level, and writable only at
+  // the program's own level. A block of that name made below the program is
+  // refused (JudgeHookBlock); Verdict() then says why Open failed.
   bool Open(const char* name = QX_HOOK_NAME);
+  BlockVerdict Verdict() const { return verdict_; }
   void Close();
 
   UINT KeyEventMessage() const { return message_; }
@@ -32,7 +37,13 @@ class HookChannel {
   HANDLE mapping_ = nullptr;
   QxHookBlock* block_ = nullptr;
   UINT message_ = 0;
+  BlockVerdict verdict_ = BlockVerdict::Fail;
 };
+
+// This process's integrity level; empty where the platform has none.
+std::optional<std::uint32_t> OwnIntegrityLevel();
+// What creating a named object found, from its handle and the error code that followed.
+NamedObject NamedObjectState(HANDLE handle, DWORD lastError);
 
 // Lets the key-event message reach `window` from processes of a lower
 // integrity level, which the platform's message filter otherwise drops when
@@ -40,7 +51,11 @@ class HookChannel {
 // such filter (before Windows Vista).
 bool AllowKeyEventMessage(HWND window, UINT message);
 
-// Start-up: opens the channel, or ends the program with the damaged-data text.
+// The key-event message being handled, with the time it was posted.
+KeyEvent KeyEventOf(WPARAM wParam, LPARAM lParam);
+
+// Start-up: opens the channel, or ends the program with the already-running
+// text (an elevated copy holds the block) or the damaged-data text.
 bool OpenHookChannelOrFail(HookChannel& channel, MessageBoxes& boxes, const char* name = QX_HOOK_NAME);
 
 // The library's two exports, bound by name. The library is never unloaded.

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "base/working_set.h"
+#include "engine/foreground_handoff.h"
 #include "i18n/language_texts.h"
 #include "i18n/message_boxes.h"
 
@@ -19,13 +21,63 @@ int ShowCommandFor(std::uint8_t window);
 // a value outside the range, which only a damaged record can hold, gives normal.
 std::uint32_t PriorityClassFor(std::uint8_t priority);
 
-// The platform's process creation. An empty folder means the caller's own.
+// Platform error codes the launcher answers.
+constexpr std::uint32_t kErrorBadExeFormat = 193;         // not a program: a document or a shortcut
+constexpr std::uint32_t kErrorElevationRequired = 740;    // the program's manifest asks for administrator rights
+
+// One try of the platform: the new process's id (0 when the platform
+// started nothing new, or did not say), or the error.
+struct StartAttempt {
+  bool started = false;
+  std::uint32_t processId = 0;
+  std::uint32_t error = 0;
+};
+
+// The platform's ways of starting a program. An empty folder means the caller's own.
 class ProcessStarter {
  public:
   virtual ~ProcessStarter() = default;
-  virtual bool Start(const std::string& commandLine, const std::string& folder, int showCommand,
-                     std::uint32_t creationFlags) = 0;
+  // Creates the process from the command line as it stands.
+  virtual StartAttempt Create(const std::string& commandLine, const std::string& folder, int showCommand,
+                              std::uint32_t creationFlags) = 0;
+  // Hands a file to the shell: a program started with the elevation prompt
+  // (`elevate`), or a document opened with its associated program.
+  virtual StartAttempt Open(const std::string& file, const std::string& parameters, const std::string& folder,
+                            int showCommand, std::uint32_t priorityClass, bool elevate) = 0;
+  virtual bool FileExists(const std::string& path) = 0;
+  // The system's description of an error code, in the system's language.
+  virtual std::string ErrorText(std::uint32_t error) = 0;
 };
+
+// A command line cut into the program and its arguments the way the
+// platform reads it: a quoted program ends at its closing quote; an unquoted
+// one at the first blank after which the text so far names an existing file
+// (as it stands or with ".exe"), else the whole line is the program.
+struct ProgramAndArguments {
+  std::string program;
+  std::string arguments;
+};
+ProgramAndArguments SplitCommandLine(const std::string& commandLine,
+                                     const std::function<bool(const std::string&)>& exists);
+
+enum class StartRoute {
+  Created,        // started as asked
+  Elevated,       // started through the elevation prompt
+  OpenedByShell,  // not a program: opened with its associated program
+  Failed,
+};
+
+struct StartOutcome {
+  StartRoute route = StartRoute::Failed;
+  std::uint32_t processId = 0;
+  std::uint32_t error = 0;  // of the last try, when it failed
+};
+
+// Creates the process; a program that needs administrator rights is started
+// again through the elevation prompt, and a file that is not a program is
+// opened through the shell.
+StartOutcome StartProgram(ProcessStarter& starter, const std::string& commandLine, const std::string& folder,
+                          int showCommand, std::uint32_t creationFlags);
 
 class Launcher {
  public:
@@ -44,9 +96,15 @@ struct LaunchNotices {
 class ProgramLauncher : public Launcher {
  public:
   // Texts and switches are read at each launch, so they follow the settings.
+  // The handoff, when given, passes the new process the right to take the foreground.
   ProgramLauncher(ProcessStarter& starter, MessageBoxes& boxes, const LanguageTexts& texts,
-                  const LaunchNotices& notices, WorkingSet& workingSet)
-      : starter_(starter), boxes_(boxes), texts_(texts), notices_(notices), workingSet_(workingSet) {}
+                  const LaunchNotices& notices, WorkingSet& workingSet, ForegroundHandoff* handoff = nullptr)
+      : starter_(starter),
+        boxes_(boxes),
+        texts_(texts),
+        notices_(notices),
+        workingSet_(workingSet),
+        handoff_(handoff) {}
 
   void LaunchProgram(const std::string& name, const std::string& commandLine, const std::string& folder,
                      std::uint8_t window, std::uint8_t priority) override;
@@ -57,6 +115,7 @@ class ProgramLauncher : public Launcher {
   const LanguageTexts& texts_;
   const LaunchNotices& notices_;
   WorkingSet& workingSet_;
+  ForegroundHandoff* handoff_;
 };
 
 }  // namespace vantor

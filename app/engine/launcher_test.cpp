@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/testing/fakes.h"
 
 namespace vantor {
@@ -9,17 +11,32 @@ namespace {
 
 using namespace vantor::testing;
 
+// Creation succeeds or fails with `createError`; the shell's try with `openError`.
 class FakeStarter : public ProcessStarter {
  public:
-  bool Start(const std::string& commandLine, const std::string& folder, int showCommand,
-             std::uint32_t creationFlags) override {
+  StartAttempt Create(const std::string& commandLine, const std::string& folder, int showCommand,
+                      std::uint32_t creationFlags) override {
     this->commandLine = commandLine;
     this->folder = folder;
     this->showCommand = showCommand;
     this->creationFlags = creationFlags;
-    return succeeds;
+    calls.push_back("create");
+    return {createError == 0, createError ? 0u : 41u, createError};
   }
-  bool succeeds = true;
+  StartAttempt Open(const std::string& file, const std::string& parameters, const std::string& folder,
+                    int showCommand, std::uint32_t priorityClass, bool elevate) override {
+    calls.push_back(std::string(elevate ? "elevate " : "open ") + file + "|" + parameters + "|" + folder + "|" +
+                    std::to_string(showCommand) + "|" + std::to_string(priorityClass));
+    return {openError == 0, openError ? 0u : 42u, openError};
+  }
+  bool FileExists(const std::string& path) override {
+    return std::find(files.begin(), files.end(), path) != files.end();
+  }
+  std::string ErrorText(std::uint32_t error) override { return error ? "system text " + std::to_string(error) : ""; }
+
+  std::uint32_t createError = 0, openError = 0;
+  std::vector<std::string> files;
+  std::vector<std::string> calls;
   std::string commandLine, folder;
   int showCommand = -1;
   std::uint32_t creationFlags = 0;
@@ -64,19 +81,94 @@ TEST_F(LaunchFixture, NoticesFollowTheirSwitches) {
       {false, false, false, {}},
       {true, false, true, {"<31>Tool<32>\r\r<35>C:\\x\\tool.exe<36>"}},
       {true, false, false, {}},
-      {false, true, false, {"<33>Tool<34>\r\r<35>C:\\x\\tool.exe<36>"}},
+      {false, true, false, {"<33>Tool<34>\r<61>system text 2\r\r<35>C:\\x\\tool.exe<36>"}},
       {false, true, true, {}},
   };
   for (const Case& c : cases) {
     boxes.texts.clear();
     boxes.kinds.clear();
     notices = {c.succRun, c.failRun};
-    starter.succeeds = c.starts;
+    starter.createError = c.starts ? 0 : 2;
     launcher.LaunchProgram("Tool", "C:\\x\\tool.exe", "C:\\x\\", 1, 2);
     EXPECT_EQ(boxes.texts, c.expectedBoxes) << c.succRun << c.failRun << c.starts;
     if (!boxes.kinds.empty()) {
       EXPECT_EQ(boxes.kinds[0], c.starts ? BoxKind::Notice : BoxKind::Error);
     }
+  }
+}
+
+TEST(Launcher, SplitsACommandLineAsThePlatformReadsIt) {
+  const std::vector<std::string> files = {"C:\\Program Files\\App\\app.exe", "C:\\Tools\\run", "C:\\My"};
+  const auto exists = [&files](const std::string& path) {
+    return std::find(files.begin(), files.end(), path) != files.end();
+  };
+  struct Case {
+    const char* line;
+    const char* program;
+    const char* arguments;
+  } cases[] = {
+      {"\"C:\\Program Files\\App\\app.exe\"  -a b", "C:\\Program Files\\App\\app.exe", "-a b"},
+      {"\"C:\\Unclosed quote", "C:\\Unclosed quote", ""},
+      {"C:\\Program Files\\App\\app -a", "C:\\Program Files\\App\\app", "-a"},  // ".exe" found
+      {"C:\\Tools\\run x y", "C:\\Tools\\run", "x y"},
+      {"C:\\My Documents\\read me.txt", "C:\\My", "Documents\\read me.txt"},  // first existing file wins
+      {"C:\\Docs\\read me.txt", "C:\\Docs\\read me.txt", ""},  // nothing exists: the whole line
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    const ProgramAndArguments split = SplitCommandLine(c.line, exists);
+    EXPECT_EQ(split.program, c.program) << c.line;
+    EXPECT_EQ(split.arguments, c.arguments) << c.line;
+  }
+}
+
+// What CreateProcess cannot start goes to the shell: a program whose manifest
+// asks for administrator rights with the elevation prompt, a document or a
+// shortcut with its associated program. The notice says which way it went;
+// a failure gives the system's reason.
+TEST_F(LaunchFixture, FallsBackToTheShellAndSaysHow) {
+  struct Case {
+    const char* what;
+    std::uint32_t createError, openError;
+    std::vector<std::string> calls;
+    std::string box;
+    BoxKind kind;
+  } cases[] = {
+      {"program", 0, 0, {"create"}, "<31>Tool<32>\r\r<35>C:\\x\\tool.exe -v<36>", BoxKind::Notice},
+      {"needs elevation",
+       kErrorElevationRequired,
+       0,
+       {"create", "elevate C:\\x\\tool.exe|-v|C:\\x\\|3|128"},
+       "<31>Tool<32>\r<59>\r\r<35>C:\\x\\tool.exe -v<36>",
+       BoxKind::Notice},
+      {"document",
+       kErrorBadExeFormat,
+       0,
+       {"create", "open C:\\x\\tool.exe|-v|C:\\x\\|3|128"},
+       "<31>Tool<32>\r<60>\r\r<35>C:\\x\\tool.exe -v<36>",
+       BoxKind::Notice},
+      {"elevation refused",
+       kErrorElevationRequired,
+       1223,
+       {"create", "elevate C:\\x\\tool.exe|-v|C:\\x\\|3|128"},
+       "<33>Tool<34>\r<61>system text 1223\r\r<35>C:\\x\\tool.exe -v<36>",
+       BoxKind::Error},
+      {"missing file", 2, 0, {"create"}, "<33>Tool<34>\r<61>system text 2\r\r<35>C:\\x\\tool.exe -v<36>",
+       BoxKind::Error},
+  };
+  notices = {true, true};
+  starter.files = {"C:\\x\\tool.exe"};
+  for (const Case& c : cases) {
+    starter.calls.clear();
+    boxes.texts.clear();
+    boxes.kinds.clear();
+    starter.createError = c.createError;
+    starter.openError = c.openError;
+    launcher.LaunchProgram("Tool", "C:\\x\\tool.exe -v", "C:\\x\\", 2, 4);
+    EXPECT_EQ(starter.calls, c.calls) << c.what;
+    ASSERT_EQ(boxes.texts.size(), 1u) << c.what;
+    EXPECT_EQ(boxes.texts[0], c.box) << c.what;
+    EXPECT_EQ(boxes.kinds[0], c.kind) << c.what;
   }
 }
 

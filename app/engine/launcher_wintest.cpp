@@ -56,7 +56,10 @@ TEST_F(RealLaunch, MissingFileReachesTheFailureBox) {
   launcher.LaunchProgram("Ghost", commandLine, folder, 1, 2);
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.kinds[0], BoxKind::Error);
-  EXPECT_EQ(boxes.texts[0], "<33>Ghost<34>\r\r<35>" + commandLine + "<36>");
+  // The system's reason follows the name: the file was not found.
+  EXPECT_EQ(boxes.texts[0].rfind("<33>Ghost<34>\r<61>", 0), 0u) << boxes.texts[0];
+  EXPECT_GT(boxes.texts[0].size(), std::string("<33>Ghost<34>\r<61>\r\r<35>" + commandLine + "<36>").size());
+  EXPECT_NE(boxes.texts[0].find("\r\r<35>" + commandLine + "<36>"), std::string::npos);
 }
 
 TEST_F(RealLaunch, PathWithoutFolderStarts) {
@@ -65,6 +68,34 @@ TEST_F(RealLaunch, PathWithoutFolderStarts) {
   launcher.LaunchProgram("Probe", "probe.exe " + record, "", 1, 2);
   EXPECT_NE(WaitForFile(record, 10s), "");
   EXPECT_TRUE(boxes.texts.empty());
+}
+
+// A document is not a program: CreateProcess refuses it, and the shell opens
+// it with the program its type is associated with (here the probe, which
+// records its start beside the document). Wine runs everything as an
+// administrator, so the association goes straight into the classes root.
+TEST_F(RealLaunch, DocumentOpensWithItsAssociatedProgram) {
+  const auto setValue = [](const std::string& key, const std::string& value) {
+    HKEY handle = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0,
+                              KEY_SET_VALUE, nullptr, &handle, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExA(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>(value.size() + 1));
+    RegCloseKey(handle);
+  };
+  setValue(".vantordoc", "Vantor.TestDocument");
+  setValue("Vantor.TestDocument\\shell\\open\\command", "\"" + ExeFolder() + "probe.exe\" \"%1.log\"");
+  const std::string document = folder + "notes.vantordoc";
+  CloseHandle(CreateFileA(document.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+
+  notices = {true, true};
+  launcher.LaunchProgram("Notes", document, folder, 1, 2);
+  EXPECT_NE(WaitForFile(document + ".log", 10s), "");
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "<31>Notes<32>\r<60>\r\r<35>" + document + "<36>");
+  RegDeleteTreeA(HKEY_CLASSES_ROOT, "Vantor.TestDocument");
+  RegDeleteTreeA(HKEY_CLASSES_ROOT, ".vantordoc");
 }
 
 }  // namespace

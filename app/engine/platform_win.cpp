@@ -8,8 +8,8 @@
 
 namespace vantor::win {
 
-bool CreateProcessStarter::Start(const std::string& commandLine, const std::string& folder, int showCommand,
-                                 std::uint32_t creationFlags) {
+StartAttempt CreateProcessStarter::Create(const std::string& commandLine, const std::string& folder,
+                                          int showCommand, std::uint32_t creationFlags) {
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -20,17 +20,86 @@ bool CreateProcessStarter::Start(const std::string& commandLine, const std::stri
   // An empty folder text makes CreateProcessA fail (error 267): a path without
   // a folder part starts in our own folder instead.
   const char* currentFolder = folder.empty() ? nullptr : folder.c_str();
-  CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, creationFlags, nullptr, currentFolder, &startup,
-                 &created);
-  const bool started = created.hProcess != nullptr;
-  // The key press gave us the right to take the foreground; pass it on, so
-  // that the new program's first window opens in front and not behind the
-  // window the user typed into. The right lapses at the user's next input.
-  if (started) AllowSetForegroundWindow(created.dwProcessId);
+  StartAttempt attempt;
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, creationFlags, nullptr, currentFolder,
+                      &startup, &created)) {
+    attempt.error = GetLastError();
+    return attempt;
+  }
+  attempt.started = created.hProcess != nullptr;
+  attempt.processId = created.dwProcessId;
   if (created.hThread) CloseHandle(created.hThread);
   if (created.hProcess) CloseHandle(created.hProcess);
-  return started;
+  return attempt;
 }
+
+StartAttempt CreateProcessStarter::Open(const std::string& file, const std::string& parameters,
+                                        const std::string& folder, int showCommand, std::uint32_t priorityClass,
+                                        bool elevate) {
+  SHELLEXECUTEINFOA info{};
+  info.cbSize = sizeof(info);
+  // The process handle, for its id and priority; no error box of the shell's
+  // own, the launcher reports; wait for a DDE conversation to end, since
+  // this thread goes straight back to its message loop.
+  info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+  info.lpVerb = elevate ? "runas" : nullptr;  // runas: the elevation prompt
+  info.lpFile = file.c_str();
+  info.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
+  info.lpDirectory = folder.empty() ? nullptr : folder.c_str();
+  info.nShow = showCommand;
+  StartAttempt attempt;
+  if (!system_calls::ShellExecuteEx(&info)) {
+    attempt.error = GetLastError();
+    return attempt;
+  }
+  attempt.started = true;
+  if (info.hProcess) {
+    attempt.processId = GetProcessId(info.hProcess);
+    // Best effort: an elevated process may not be ours to change.
+    if (priorityClass) SetPriorityClass(info.hProcess, priorityClass);
+    CloseHandle(info.hProcess);
+  }
+  return attempt;
+}
+
+bool CreateProcessStarter::FileExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string CreateProcessStarter::ErrorText(std::uint32_t error) {
+  if (!error) return {};
+  char* text = nullptr;
+  const DWORD length =
+      FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  std::string result = length && text ? std::string(text, length) : std::string();
+  if (text) LocalFree(text);
+  while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == ' '))
+    result.pop_back();
+  return result;
+}
+
+void PlatformForegroundRights::AllowForeground(std::uint32_t processId) { AllowSetForegroundWindow(processId); }
+
+bool PlatformForegroundRights::ShowsWindow(std::uint32_t processId) {
+  struct Search {
+    DWORD process;
+    bool found;
+  } search{processId, false};
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == s.process && IsWindowVisible(window)) s.found = true;
+        return !s.found;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::uint32_t PlatformForegroundRights::NowMs() { return GetTickCount(); }
 
 void ProcessWorkingSet::Trim() {
   SetProcessWorkingSetSize(GetCurrentProcess(), static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));

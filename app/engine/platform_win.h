@@ -1,16 +1,28 @@
-// The launcher's and the dispatcher's thin Win32 edges: process creation,
-// working-set trimming and the sound player.
+// The launcher's and the dispatcher's thin Win32 edges: process creation and
+// the shell, the foreground right, working-set trimming and the sound player.
 #pragma once
 
 #include "engine/dispatcher.h"
+#include "engine/foreground_handoff.h"
 #include "engine/launcher.h"
 
 namespace vantor::win {
 
 class CreateProcessStarter : public ProcessStarter {
  public:
-  bool Start(const std::string& commandLine, const std::string& folder, int showCommand,
-             std::uint32_t creationFlags) override;
+  StartAttempt Create(const std::string& commandLine, const std::string& folder, int showCommand,
+                      std::uint32_t creationFlags) override;
+  StartAttempt Open(const std::string& file, const std::string& parameters, const std::string& folder,
+                    int showCommand, std::uint32_t priorityClass, bool elevate) override;
+  bool FileExists(const std::string& path) override;
+  std::string ErrorText(std::uint32_t error) override;
+};
+
+class PlatformForegroundRights : public ForegroundRights {
+ public:
+  void AllowForeground(std::uint32_t processId) override;
+  bool ShowsWindow(std::uint32_t processId) override;
+  std::uint32_t NowMs() override;
 };
 
 class ProcessWorkingSet : public WorkingSet {

@@ -21,6 +21,7 @@ constexpr int kEditorErrors[] = {45, 46, 47, 48};
 constexpr int kPriorityBefore = 49, kPriorityAfter = 50, kRescan = 51, kLanguageBefore = 52,
               kLanguageAfter = 53;
 constexpr int kProcessingOnQuestion = 54, kTipOn = 55, kProcessingOffQuestion = 56, kTipOff = 57, kExit = 58;
+constexpr int kElevated = 59, kOpenedByShell = 60, kSystemSaid = 61;
 }  // namespace msg
 
 const std::string& M(const LanguageTexts& texts, int n) { return texts.messages[static_cast<std::size_t>(n)]; }
@@ -58,12 +59,19 @@ std::string CloseQuestion(const LanguageTexts& texts, const std::string& name, c
   return NameAndCommand(texts, 29, 30, name, commandLine);
 }
 
-std::string LaunchedNotice(const LanguageTexts& texts, const std::string& name, const std::string& commandLine) {
-  return NameAndCommand(texts, 31, 32, name, commandLine);
+std::string LaunchedNotice(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
+                           LaunchOutcomeText how) {
+  std::string text = M(texts, 31) + name + M(texts, 32);
+  if (how == LaunchOutcomeText::Elevated) text += kCR + M(texts, msg::kElevated);
+  if (how == LaunchOutcomeText::OpenedByShell) text += kCR + M(texts, msg::kOpenedByShell);
+  return text + kCR + kCR + M(texts, msg::kFileBefore) + commandLine + M(texts, msg::kFileAfter);
 }
 
-std::string LaunchFailedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine) {
-  return NameAndCommand(texts, 33, 34, name, commandLine);
+std::string LaunchFailedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
+                              const std::string& systemReason) {
+  std::string text = M(texts, 33) + name + M(texts, 34);
+  if (!systemReason.empty()) text += kCR + M(texts, msg::kSystemSaid) + systemReason;
+  return text + kCR + kCR + M(texts, msg::kFileBefore) + commandLine + M(texts, msg::kFileAfter);
 }
 
 std::string TestRunQuestion(const LanguageTexts& texts, const std::string& nameBox, const std::string& fileBox) {

@@ -17,9 +17,13 @@ std::string RunQuestion(const LanguageTexts& texts, const std::string& name, con
 std::string RestartQuestion(const LanguageTexts& texts, const std::string& name, const std::string& commandLine);
 std::string CloseQuestion(const LanguageTexts& texts, const std::string& name, const std::string& commandLine);
 
-// Notices of the launcher.
-std::string LaunchedNotice(const LanguageTexts& texts, const std::string& name, const std::string& commandLine);
-std::string LaunchFailedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine);
+// Notices of the launcher. A program started other than as asked says how
+// on a line of its own; a failure gives the system's reason when there is one.
+enum class LaunchOutcomeText { Started, Elevated, OpenedByShell };
+std::string LaunchedNotice(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
+                           LaunchOutcomeText how = LaunchOutcomeText::Started);
+std::string LaunchFailedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
+                              const std::string& systemReason = {});
 
 // The editor's test run: the name and file boxes' texts, an empty box shown
 // as the "empty" fragment.

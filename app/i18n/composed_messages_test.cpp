@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/fixed_texts.h"
+
 namespace vantor {
 namespace {
 
@@ -79,6 +81,20 @@ TEST(ComposedMessages, DuplicateReportsListEveryGroup) {
             "<11>\r1. <14>A, B\r<16><37>\r<17>2\r<18>1; 2\r");
   EXPECT_EQ(DuplicateReport(t, DuplicateSearch::Keys, {{"[Ctrl+Q]", {"A", "B"}, {1, 2}}}, {}),
             "<11>\r1<14>AB\r<16>[Ctrl+Q]\r<17>2\r<18>12\r");
+}
+
+// A box that the program could not bring to the front is raised top-most and
+// takes the foreground itself; one in front keeps the plain style.
+TEST(BoxStyles, ABoxBehindTheActiveWindowComesToTheFront) {
+  struct Case {
+    BoxKind kind;
+    bool inFront;
+    unsigned style;
+  } cases[] = {
+      {BoxKind::Question, true, 0x24},    {BoxKind::Notice, true, 0x40},    {BoxKind::Error, true, 0x10},
+      {BoxKind::Question, false, 0x50024}, {BoxKind::Notice, false, 0x50040}, {BoxKind::Error, false, 0x50010},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BoxStyle(c.kind, c.inFront), c.style) << static_cast<int>(c.kind);
 }
 
 }  // namespace

@@ -21,6 +21,16 @@ constexpr unsigned BoxStyle(BoxKind kind) {
   return 0x10;
 }
 
+// A box of a program that could not take the foreground (the key press that
+// asked came from a program the hook library is not mapped into: a 32-bit or
+// packaged application) opens behind the active window, and while it waits
+// every other question is declined. Such a box is made top-most and asks to
+// be the foreground window itself (MB_TOPMOST 0x40000, MB_SETFOREGROUND 0x10000).
+constexpr unsigned kBoxInFront = 0x40000 | 0x10000;
+constexpr unsigned BoxStyle(BoxKind kind, bool programInFront) {
+  return BoxStyle(kind) | (programInFront ? 0u : kBoxInFront);
+}
+
 // The fatal texts in UTF-8. They are Russian and are shown through the wide
 // message box so that they read right whatever the ANSI code page.
 const char* FatalTextUtf8(FatalText text);

@@ -7,11 +7,11 @@
 namespace vantor {
 
 constexpr int kGuiTextCount = 96;
-constexpr int kMessageTextCount = 59;
+constexpr int kMessageTextCount = 62;
 
 struct LanguageTexts {
   std::array<std::string, kGuiTextCount> gui;          // GUI Str[0..95] as read
-  std::array<std::string, kMessageTextCount> messages;  // MESSAGES Str[0..58]
+  std::array<std::string, kMessageTextCount> messages;  // MESSAGES Str[0..61]
   // The tray menu's key-processing item, each with its shortcut appended.
   std::string startProcessingItem;  // while processing is off
   std::string stopProcessingItem;   // while processing is on

@@ -8,6 +8,15 @@
 
 namespace vantor::win {
 
+bool WinMessageBoxes::TakeForeground() const {
+  // Without the right to take the foreground the platform only flashes the
+  // taskbar button and leaves the active window where it is.
+  SetForegroundWindow(owner_);
+  DWORD process = 0;
+  GetWindowThreadProcessId(GetForegroundWindow(), &process);
+  return process == GetCurrentProcessId();
+}
+
 template <typename Show>
 int WinMessageBoxes::Guarded(Show show) {
   if (!modalFree_) {
@@ -15,14 +24,14 @@ int WinMessageBoxes::Guarded(Show show) {
     return kNoBox;
   }
   modalFree_ = false;
-  SetForegroundWindow(owner_);
+  inFront_ = TakeForeground();
   const int answer = show();
   SetModalFree(true);
   return answer;
 }
 
 int WinMessageBoxes::GuardedMessageBox(const std::string& text, BoxKind kind) {
-  return Guarded([&] { return MessageBoxA(owner_, text.c_str(), kBoxTitle, BoxStyle(kind)); });
+  return Guarded([&] { return MessageBoxA(owner_, text.c_str(), kBoxTitle, BoxStyle(kind, inFront_)); });
 }
 
 int WinMessageBoxes::GuardedFixedTextBox(FatalText text, BoxKind kind) {
@@ -31,7 +40,7 @@ int WinMessageBoxes::GuardedFixedTextBox(FatalText text, BoxKind kind) {
 
 int WinMessageBoxes::GuardedUtf8Box(const char* utf8Text, BoxKind kind) {
   return Guarded([&] {
-    return MessageBoxW(owner_, WideFromUtf8(utf8Text).c_str(), WideFromUtf8(kBoxTitle).c_str(), BoxStyle(kind));
+    return MessageBoxW(owner_, WideFromUtf8(utf8Text).c_str(), WideFromUtf8(kBoxTitle).c_str(), BoxStyle(kind, inFront_));
   });
 }
 
@@ -39,9 +48,9 @@ void WinMessageBoxes::FatalMessage(FatalText text) {
   if (hooks_.emptyCatalogue) hooks_.emptyCatalogue();
   fatal_ = true;
   modalFree_ = false;
-  SetForegroundWindow(owner_);
+  const bool inFront = TakeForeground();
   // The texts are Russian: the wide box shows them right on any code page.
-  MessageBoxW(owner_, WideFromUtf8(FatalTextUtf8(text)).c_str(), WideFromUtf8(kBoxTitle).c_str(), BoxStyle(BoxKind::Error));
+  MessageBoxW(owner_, WideFromUtf8(FatalTextUtf8(text)).c_str(), WideFromUtf8(kBoxTitle).c_str(), BoxStyle(BoxKind::Error, inFront));
   if (hooks_.removeTrayIcon) hooks_.removeTrayIcon();
   std::exit(EXIT_FAILURE);
 }

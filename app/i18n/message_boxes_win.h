@@ -43,11 +43,14 @@ class WinMessageBoxes : public MessageBoxes {
  private:
   template <typename Show>
   int Guarded(Show show);
+  // Brings the owner to the foreground; false when the platform refused.
+  bool TakeForeground() const;
 
   HWND owner_;
   FatalHooks hooks_;
   bool modalFree_ = false;
   bool fatal_ = false;
+  bool inFront_ = true;  // the last TakeForeground succeeded
 };
 
 }  // namespace vantor::win

@@ -152,5 +152,15 @@ TEST(ShippedFiles, SoundIsAWaveFile) {
   EXPECT_EQ(wave.substr(8, 8), "WAVEfmt ");
 }
 
+// The program is lean: no debug sections, no C++ stream library (its locale
+// machinery alone is most of a megabyte), at most 300 KB.
+TEST(ShippedFiles, ProgramCarriesNoDebugInformationNorStreams) {
+  const std::string program = ReadFile(testing::ShippedProgramFolder() + "QX.exe");
+  ASSERT_EQ(program.substr(0, 2), "MZ");
+  EXPECT_LE(program.size(), 300u * 1024u);
+  EXPECT_EQ(program.find(".debug_"), std::string::npos);
+  EXPECT_EQ(program.find("ios_base"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vantor::win

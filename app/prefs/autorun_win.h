@@ -1,20 +1,21 @@
-// The Run registry value "QX" that starts the program when the user logs on.
+// The Run values in the registry: the machine's and the user's
+// "SOFTWARE\Microsoft\Windows\CurrentVersion\Run" keys.
 #pragma once
 
-#include <string>
+#include "prefs/autorun.h"
 
 namespace vantor::win {
 
 constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr const char* kRunValueName = "QX";
 
-// The value's data for a program file: its full path in double quotes, so
-// that a path with blanks cannot be read as a shorter program's path.
-std::string AutoRunData(const std::string& programFile);
+class RegistryRunValues : public RunValueStore {
+ public:
+  bool WriteRunValue(RunHive hive, const std::string& data) override;
+  bool RunValueExists(RunHive hive) const override;
+};
 
-// On: writes the quoted path of this program under the machine's Run key, or,
-// where that is not allowed (a standard user), under the user's own. Off:
-// empties the value wherever it is. The value itself is never deleted.
+// Writes or empties the Run values for this program file.
 void WriteAutoRunValue(bool on);
 
 }  // namespace vantor::win

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "win/program_file.h"
+
 namespace vantor::win {
 namespace {
 
@@ -16,24 +18,21 @@ std::string RunValue(HKEY root) {
   return data;
 }
 
-std::string ThisProgram() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  return path;
-}
-
-TEST(AutoRun, TheValueHoldsTheQuotedProgramPathAndIsEmptiedNotDeleted) {
-  EXPECT_EQ(AutoRunData("C:\\Program Files\\Vantor\\QX.exe"), "\"C:\\Program Files\\Vantor\\QX.exe\"");
+// Wine lets anyone write the machine's key, as an administrator may on Windows.
+TEST(AutoRun, TheMachineValueHoldsTheQuotedProgramAndTheUserValueIsEmptied) {
+  RegistryRunValues values;
+  ASSERT_TRUE(values.WriteRunValue(RunHive::User, "\"D:\\Old\\QX.exe\""));
+  std::string program;
+  ASSERT_TRUE(ProgramFile(program));
 
   WriteAutoRunValue(true);
-  // Wine lets anyone write the machine's key; a standard user on Windows
-  // falls back to the user's key, which holds the same text.
-  const std::string machine = RunValue(HKEY_LOCAL_MACHINE);
-  const std::string written = machine != "<none>" && !machine.empty() ? machine : RunValue(HKEY_CURRENT_USER);
-  EXPECT_EQ(written, "\"" + ThisProgram() + "\"");
+  EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), "\"" + program + "\"");
+  EXPECT_EQ(RunValue(HKEY_CURRENT_USER), "");
 
   WriteAutoRunValue(false);
   EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE), "");
+  EXPECT_EQ(RunValue(HKEY_CURRENT_USER), "");
+  EXPECT_TRUE(values.RunValueExists(RunHive::Machine));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kWidth = 217, kHeight = 53;
 
-HWND Label(HWND parent, const std::wstring& text, int y, HFONT font) {
-  HWND label = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_CENTER, 8, y - 8, 201, 15,
+HWND Label(HWND parent, const wchar_t* text, int y, HFONT font) {
+  HWND label = CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE | SS_CENTER, 8, y - 8, 201, 15,
                                parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return label;
@@ -32,7 +32,8 @@ void SplashWindow::Show(HWND owner) {
                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
   Label(window_, L"Vantor", 17, font_);
   Label(window_, WideFromUtf8("\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB0 "
-                      "\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x8B..."),
+                      "\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x8B...")
+            .c_str(),
         41, font_);
   ShowWindow(window_, SW_SHOWNOACTIVATE);
   UpdateWindow(window_);

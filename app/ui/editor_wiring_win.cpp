@@ -1,6 +1,8 @@
 // The entry editor's controls wired to the editor's rules, and key capture.
 #include "ui/main_window.h"
 
+#include "win/message_filter.h"
+#include "win/shortcut_win.h"
 #include "win/system_calls.h"
 
 namespace vantor {
@@ -20,7 +22,7 @@ std::vector<std::string> DroppedFiles(HDROP drop) {
     std::string file(length + 1, '\0');
     win::system_calls::DragQueryFile(drop, i, file.data(), length + 1);
     file.resize(length);
-    files.push_back(file);
+    files.push_back(win::DroppedFileTarget(file));
   }
   win::system_calls::DragFinish(drop);
   return files;
@@ -54,6 +56,7 @@ void MainWindow::WireEditor() {
     box->onKeyUp = [&editor](int) { editor.UpdateSaveButton(); };
     // Accepting dropped files is this style; the shell library loads at the first drop.
     SetWindowLongPtrA(box->Handle(), GWL_EXSTYLE, GetWindowLongPtrA(box->Handle(), GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
+    win::AllowFileDropsFromBelow(box->Handle());  // the shell's drop reaches an elevated program too
     box->onMessage = [&editor, which = which](UINT message, WPARAM wParam, LPARAM) {
       if (message == WM_DROPFILES) {
         editor.DropFiles(which, DroppedFiles(reinterpret_cast<HDROP>(wParam)));

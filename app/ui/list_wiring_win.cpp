@@ -12,6 +12,7 @@
 #include "ui/shift_state_win.h"
 #include "ui/window_snap.h"
 #include "win/system_calls.h"
+#include "base/wide_text.h"
 
 namespace vantor {
 
@@ -103,10 +104,7 @@ void MainWindow::RunListCommandNow(int command) {
 void MainWindow::ShowFileProperties() {
   // The text exactly as typed, so that a path not yet stored works too.
   const std::string path = controls_.pathBox.Text();
-  std::wstring wide(path.size() + 1, L'\0');
-  const int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
-  wide.resize(length > 0 ? static_cast<std::size_t>(length - 1) : 0);
-  win::system_calls::ShowObjectProperties(Handle(), SHOP_FILEPATH, wide.c_str(), nullptr);
+  win::system_calls::ShowObjectProperties(Handle(), SHOP_FILEPATH, win::WideFromAnsi(path).c_str(), nullptr);
   TrimWorkingSet();
 }
 

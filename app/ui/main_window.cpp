@@ -119,11 +119,11 @@ void MainWindow::RunShortcut(WindowShortcut shortcut) {
   }
 }
 
-void MainWindow::OnKeyEvent(LPARAM lParam) {
+void MainWindow::OnKeyEvent(WPARAM wParam, LPARAM lParam) {
   DispatchView view;
   view.notProcKeys = OptionOn(SettingId::NotProcKeys);
   view.windowVisible = IsWindowVisible(Handle()) != FALSE;
-  HandleKeyEvent(catalogue_.entries, static_cast<std::intptr_t>(lParam), view, dispatch_);
+  HandleKeyEvent(catalogue_.entries, win::KeyEventOf(wParam, lParam), view, dispatch_);
 }
 
 void MainWindow::OnStatusTick() {
@@ -143,7 +143,7 @@ void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == channel_.KeyEventMessage() && message != 0) {
-    OnKeyEvent(lParam);
+    OnKeyEvent(wParam, lParam);
     return 0;
   }
   if (message == win::TrayIcon::TaskbarCreatedMessage()) {

@@ -74,7 +74,7 @@ class MainWindow : public win::Window,
 
  private:
   // main_window.cpp
-  void OnKeyEvent(LPARAM lParam);
+  void OnKeyEvent(WPARAM wParam, LPARAM lParam);
   void OnStatusTick();
   void OnStatusResult();
   void RunShortcut(WindowShortcut shortcut);
@@ -189,10 +189,12 @@ class MainWindow : public win::Window,
   win::WaveSoundPlayer sound_;
   win::KeyboardState keys_;
   LaunchNotices notices_;
-  ProgramLauncher launcher_{starter_, boxes_, texts_, notices_, workingSet_};
+  win::PlatformForegroundRights foregroundRights_;
+  ForegroundHandoff handoff_{foregroundRights_};
+  ProgramLauncher launcher_{starter_, boxes_, texts_, notices_, workingSet_, &handoff_};
   // One for the window's life: it remembers the last key event, so that a
   // keystroke reported several times fires once.
-  DispatchServices dispatch_{keys_, processes_, launcher_, boxes_, sound_, workingSet_, texts_};
+  DispatchServices dispatch_{keys_, processes_, launcher_, boxes_, sound_, workingSet_, texts_, &handoff_};
   std::unique_ptr<WindowCommands> shell_;
   std::unique_ptr<StatusWorker> statusWorker_;
 

@@ -55,4 +55,27 @@ BOOL PlaySoundAsync(const char* fileName) {
   return call ? call(fileName, SND_ASYNC) : FALSE;
 }
 
+BOOL ShellExecuteEx(SHELLEXECUTEINFOA* info) {
+  static const auto call = Bind<BOOL(WINAPI*)(SHELLEXECUTEINFOA*)>("shell32.dll", "ShellExecuteExA");
+  if (call) return call(info);
+  SetLastError(ERROR_PROC_NOT_FOUND);
+  return FALSE;
+}
+
+HRESULT CoInitializeEx(DWORD model) {
+  static const auto call = Bind<HRESULT(WINAPI*)(void*, DWORD)>("ole32.dll", "CoInitializeEx");
+  return call ? call(nullptr, model) : E_NOTIMPL;
+}
+
+HRESULT CoCreateInstance(REFCLSID object, REFIID iid, void** instance) {
+  static const auto call =
+      Bind<HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**)>("ole32.dll", "CoCreateInstance");
+  return call ? call(object, nullptr, CLSCTX_INPROC_SERVER, iid, instance) : E_NOTIMPL;
+}
+
+void CoUninitialize() {
+  static const auto call = Bind<void(WINAPI*)()>("ole32.dll", "CoUninitialize");
+  if (call) call();
+}
+
 }  // namespace vantor::win::system_calls

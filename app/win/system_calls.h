@@ -1,4 +1,4 @@
-// Functions of shell32, comdlg32 and winmm, bound by name at their first use.
+// Functions of shell32, ole32, comdlg32 and winmm, bound by name at their first use.
 // The program then shows its window without loading these libraries (under
 // Wine they cost a fifth of the start-up), and loads each one, from the
 // system folder only, when the tray icon, a drop, a file dialog, a property
@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <commdlg.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 namespace vantor::win::system_calls {
@@ -18,5 +19,10 @@ void DragFinish(HDROP drop);
 BOOL ShowObjectProperties(HWND owner, DWORD kind, const wchar_t* object, const wchar_t* page);
 BOOL GetOpenFileName(OPENFILENAMEA* dialog);
 BOOL PlaySoundAsync(const char* fileName);
+BOOL ShellExecuteEx(SHELLEXECUTEINFOA* info);
+// COM for this thread, and one object of a class by its interface.
+HRESULT CoInitializeEx(DWORD model);
+HRESULT CoCreateInstance(REFCLSID object, REFIID iid, void** instance);
+void CoUninitialize();
 
 }  // namespace vantor::win::system_calls

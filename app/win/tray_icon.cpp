@@ -3,42 +3,50 @@
 #include <cstring>
 
 #include "win/system_calls.h"
+#include "win/text_cut.h"
 
 namespace vantor::win {
 
 namespace {
 
+bool AnsiLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
+
+std::string CutForField(const std::string& text, std::size_t capacity) {
+  return CutAtCharacter(text, capacity - 1, AnsiLeadByte);
+}
+
 void CopyCut(char* field, std::size_t capacity, const std::string& text) {
-  const std::size_t length = text.size() < capacity ? text.size() : capacity - 1;
-  std::memcpy(field, text.data(), length);
-  field[length] = '\0';
+  const std::string cut = CutForField(text, capacity);
+  std::memcpy(field, cut.c_str(), cut.size() + 1);
 }
 
 }  // namespace
 
 void TrayIcon::SetIcon(HICON icon) {
   icon_ = icon;
-  if (active_) Notify(NIM_MODIFY);
+  if (Active()) Notify(NIM_MODIFY);
 }
 
 void TrayIcon::SetTooltip(const std::string& text) {
-  tooltip_ = text.substr(0, 63);
-  if (active_) Notify(NIM_MODIFY);
+  tooltip_ = CutForField(text, 64);
+  if (Active()) Notify(NIM_MODIFY);
 }
 
-void TrayIcon::Activate() {
-  if (active_) return;
-  active_ = Notify(NIM_ADD);
+bool TrayIcon::AddIcon() {
+  // An add that timed out may still have placed the icon: it is then modified.
+  return Notify(NIM_ADD) || Notify(NIM_MODIFY);
 }
 
-void TrayIcon::Deactivate() {
-  if (!active_) return;
-  Notify(NIM_DELETE);
-  active_ = false;
+void TrayIcon::DeleteIcon() { Notify(NIM_DELETE); }
+
+void TrayIcon::StartRetryTimer(unsigned milliseconds) {
+  SetTimer(window_, reinterpret_cast<UINT_PTR>(this), milliseconds, &TrayIcon::OnRetryTimer);
 }
 
-void TrayIcon::Readd() {
-  if (active_) Notify(NIM_ADD);
+void TrayIcon::StopRetryTimer() { KillTimer(window_, reinterpret_cast<UINT_PTR>(this)); }
+
+void CALLBACK TrayIcon::OnRetryTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  reinterpret_cast<TrayIcon*>(id)->presence_.OnRetryTimer();
 }
 
 UINT TrayIcon::TaskbarCreatedMessage() {

@@ -1,41 +1,51 @@
-// The program's icon in the notification area: added when activated, added
-// again when the taskbar is re-created, with a tooltip and a balloon.
+// The program's icon in the notification area: shown when activated, added
+// again whenever the taskbar is re-created and retried for a while when an
+// add fails, with a tooltip and a balloon.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+#include "win/tray_presence.h"
+
 namespace vantor::win {
 
-class TrayIcon {
+class TrayIcon : private TrayIconPort {
  public:
   static constexpr UINT kIconId = 1;
 
   // Mouse events arrive at `window` as `callbackMessage` (lParam: the mouse message).
   TrayIcon(HWND window, UINT callbackMessage) : window_(window), callback_(callbackMessage) {}
-  ~TrayIcon() { Deactivate(); }
+  ~TrayIcon() override { Deactivate(); }
 
   void SetIcon(HICON icon);
-  // At most 63 characters are kept.
+  // At most 63 bytes are kept, cut at a character of the ANSI code page.
   void SetTooltip(const std::string& text);
   const std::string& Tooltip() const { return tooltip_; }
-  void Activate();
-  void Deactivate();
-  bool Active() const { return active_; }
+  void Activate() { presence_.Show(); }
+  void Deactivate() { presence_.Hide(); }
+  bool Active() const { return presence_.Shown(); }
   // For the registered "TaskbarCreated" message: the taskbar lost every icon.
-  void Readd();
+  void Readd() { presence_.OnTaskbarCreated(); }
   static UINT TaskbarCreatedMessage();
 
   bool ShowBalloon(const std::string& text, const std::string& title, DWORD iconKind, UINT timeoutSeconds);
 
  private:
+  bool AddIcon() override;
+  void DeleteIcon() override;
+  // The timer calls back directly, so the window's own WM_TIMER handling never sees it.
+  void StartRetryTimer(unsigned milliseconds) override;
+  void StopRetryTimer() override;
+  static void CALLBACK OnRetryTimer(HWND, UINT, UINT_PTR id, DWORD);
+
   bool Notify(DWORD action);
   HWND window_;
   UINT callback_;
   HICON icon_ = nullptr;
   std::string tooltip_;
-  bool active_ = false;
+  TrayPresence presence_{*this};
 };
 
 }  // namespace vantor::win

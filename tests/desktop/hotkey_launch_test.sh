@@ -11,6 +11,11 @@ work="$TEST_TMP/hotkey"
 mkdir -p "$work"
 cp "$bin/probe.exe" "$work/launched.exe"
 folder="$(winepath -w "$work")\\"
+# A program that loaded the hook library before the shared block existed: the
+# hook's first call in it must still find the block.
+spawn "$work/early.log" wine "$bin/early_library.exe" "$(winepath -w "$work/early-ready")"
+early=$LAST_PID
+check library_loaded_before_the_block wait_for 15 test -e "$work/early-ready"
 spawn "$work/host.log" wine "$bin/hotkey_host.exe" "$folder" launched.exe "$(winepath -w "$work/ready")"
 host=$LAST_PID
 if ! wait_for 15 test -e "$work/ready"; then
@@ -46,6 +51,18 @@ check other_ctrl_or_extra_key_does_not_launch saw_keys_without_launch
 
 type_combination Alt_L Control_L q
 check modifiers_in_either_order_launch wait_for 10 test -e "$record"
+
+rm -f "$record"
+if wait_window "early library" 10; then
+  early_window=$WINDOW_HANDLE
+  focus_window "$WINDOW_X11"
+  type_combination Control_L Alt_L q
+  check hook_in_a_process_loaded_before_the_block_posts wait_for 10 test -e "$record"
+  sendmsg post "$early_window" WM_CLOSE >/dev/null
+else
+  echo "FAIL early_library_window"
+fi
+check early_library_ends wait_exit "$early" 10
 
 # The host removes its own hook on a close request. Under Wine the global hook
 # of a killed process stays in force and would post the keys of later tests to

@@ -52,9 +52,9 @@ Host* host = nullptr;
 
 LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (host && message == host->channel.KeyEventMessage()) {
-    std::printf("key %u flags %08lx\n", static_cast<unsigned>(wParam), static_cast<unsigned long>(lParam));
+    std::printf("key %u flags %08lx\n", static_cast<unsigned>(wParam & kQxKeyCodeMask), static_cast<unsigned long>(lParam));
     std::fflush(stdout);
-    HandleKeyEvent(host->entries, lParam, DispatchView{}, host->services);
+    HandleKeyEvent(host->entries, win::KeyEventOf(wParam, lParam), DispatchView{}, host->services);
     return 0;
   }
   if (message == WM_TIMER || message == WM_CLOSE) {

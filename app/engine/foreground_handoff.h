@@ -1,0 +1,45 @@
+// Keeping a started program's right to take the foreground alive until its
+// first window shows.
+//
+// The key press that starts a program gives this program the right to take
+// the foreground, and the launcher passes it on to the new process; but the
+// right lapses at the user's next input that is not meant for that process,
+// and releasing the combination's keys is such input. The hook hands the right
+// back to this program on every press and release, and the handoff passes it
+// on again to the started process on each of those key events, until the
+// process shows a window or kHandoffMs have passed.
+#pragma once
+
+#include <cstdint>
+
+namespace vantor {
+
+// The platform's side.
+class ForegroundRights {
+ public:
+  virtual ~ForegroundRights() = default;
+  virtual void AllowForeground(std::uint32_t processId) = 0;
+  // The process shows a top-level window.
+  virtual bool ShowsWindow(std::uint32_t processId) = 0;
+  virtual std::uint32_t NowMs() = 0;
+};
+
+constexpr std::uint32_t kHandoffMs = 10000;
+
+class ForegroundHandoff {
+ public:
+  explicit ForegroundHandoff(ForegroundRights& rights) : rights_(rights) {}
+
+  // A process was started: it gets the right now and keeps it until it shows
+  // a window. 0 (a document handed to a program that already ran) is ignored.
+  void Started(std::uint32_t processId);
+  // A key event the hook granted on reached the program.
+  void KeyEventSeen();
+
+ private:
+  ForegroundRights& rights_;
+  std::uint32_t process_ = 0;
+  std::uint32_t startedAt_ = 0;
+};
+
+}  // namespace vantor

@@ -1,0 +1,71 @@
+#include "win/shortcut_win.h"
+
+#include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+#include "win/system_calls.h"
+
+namespace vantor::win {
+
+namespace {
+
+template <typename Interface>
+struct ComPointer {
+  Interface* p = nullptr;
+  ~ComPointer() {
+    if (p) p->Release();
+  }
+};
+
+bool EndsWithLnk(const std::string& file) {
+  if (file.size() < 4) return false;
+  const std::string tail = file.substr(file.size() - 4);
+  return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, tail.c_str(), -1, ".lnk", -1) == CSTR_EQUAL;
+}
+
+std::wstring WideFromAnsi(const std::string& text) {
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+  std::wstring wide(length > 0 ? static_cast<std::size_t>(length) : 1, L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
+  wide.resize(wide.size() - 1);
+  return wide;
+}
+
+}  // namespace
+
+bool ReadShortcut(const std::string& shortcutFile, ShortcutTarget& target) {
+  // The window thread is single-threaded apartment; a second call only counts up.
+  const HRESULT apartment = system_calls::CoInitializeEx(COINIT_APARTMENTTHREADED);
+  if (FAILED(apartment) && apartment != RPC_E_CHANGED_MODE) return false;
+  bool read = false;
+  {
+    ComPointer<IShellLinkA> link;
+    ComPointer<IPersistFile> file;
+    char text[MAX_PATH * 4] = {};
+    if (SUCCEEDED(system_calls::CoCreateInstance(CLSID_ShellLink, IID_IShellLinkA, reinterpret_cast<void**>(&link.p))) &&
+        SUCCEEDED(link.p->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file.p))) &&
+        SUCCEEDED(file.p->Load(WideFromAnsi(shortcutFile).c_str(), STGM_READ)) &&
+        link.p->GetPath(text, MAX_PATH, nullptr, 0) == S_OK && text[0]) {
+      target.path = text;
+      text[0] = '\0';
+      link.p->GetArguments(text, sizeof text);
+      target.arguments = text;
+      text[0] = '\0';
+      link.p->GetWorkingDirectory(text, MAX_PATH);
+      target.folder = text;
+      read = true;
+    }
+  }
+  if (SUCCEEDED(apartment)) system_calls::CoUninitialize();
+  return read;
+}
+
+std::string DroppedFileTarget(const std::string& file) {
+  ShortcutTarget target;
+  if (!EndsWithLnk(file) || !ReadShortcut(file, target)) return file;
+  // The target's arguments and start-in folder have no place in an entry yet.
+  return target.path;
+}
+
+}  // namespace vantor::win
