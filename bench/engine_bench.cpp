@@ -139,7 +139,7 @@ int PerEntryDecision(const TProgArray& entries, std::intptr_t lParam, KeyStateRe
     const TProg& entry = entries[i];
     if (!CombinationHeld(entry, TakeKeySnapshot(keys)) || entry.NotRun) continue;
     if (!processes.IsRunning(entry.FileName)) {
-      launcher.LaunchProgram(entry.Name, CommandLineOf(entry), entry.Path, entry.Window, entry.Priority);
+      launcher.LaunchProgram(entry.Name, entry.Path + entry.FileName, entry.Path, entry.Window, entry.Priority);
       workingSet.Trim();
     }
     return static_cast<int>(i);

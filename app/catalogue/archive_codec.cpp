@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "catalogue/archive_extensions.h"
 #include "catalogue/key_codes.h"
 
 namespace vantor {
@@ -10,6 +11,32 @@ namespace vantor {
 namespace {
 
 constexpr std::string_view kCRLF = "\r\n";
+
+// A number: optional sign, then the leading decimal digits; anything else
+// reads 0. `low8` keeps the low 8 bits of the value as written, `value` is
+// held within the range of a 64-bit integer.
+struct Number {
+  std::int64_t value = 0;
+  std::uint8_t low8 = 0;
+};
+
+Number ParseNumber(std::string_view line) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
+  std::uint64_t magnitude = 0;
+  std::uint64_t wrapped = 0;
+  constexpr std::uint64_t kCap = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+    const unsigned digit = static_cast<unsigned>(line[i] - '0');
+    wrapped = wrapped * 10 + digit;
+    magnitude = magnitude > (kCap - digit) / 10 ? kCap : magnitude * 10 + digit;
+  }
+  Number number;
+  number.value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+  number.low8 = static_cast<std::uint8_t>(negative ? 0 - wrapped : wrapped);
+  return number;
+}
 
 // Reads lines that end at CR, LF, CR LF, NUL or the end of the text; past the
 // end every line reads empty.
@@ -28,32 +55,9 @@ class LineReader {
     return line;
   }
 
-  // A number: optional sign, then the leading decimal digits; anything else
-  // reads 0. `low8` keeps the low 8 bits of the value as written, `value` is
-  // held within the range of a 64-bit integer.
-  struct Number {
-    std::int64_t value = 0;
-    std::uint8_t low8 = 0;
-  };
+  bool AtEnd() const { return pos_ >= text_.size(); }
 
-  Number Read() {
-    const std::string_view line = Line();
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
-    std::uint64_t magnitude = 0;
-    std::uint64_t wrapped = 0;
-    constexpr std::uint64_t kCap = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-      const unsigned digit = static_cast<unsigned>(line[i] - '0');
-      wrapped = wrapped * 10 + digit;
-      magnitude = magnitude > (kCap - digit) / 10 ? kCap : magnitude * 10 + digit;
-    }
-    Number number;
-    number.value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    number.low8 = static_cast<std::uint8_t>(negative ? 0 - wrapped : wrapped);
-    return number;
-  }
+  Number Read() { return ParseNumber(Line()); }
 
   bool ReadInRange(std::int64_t low, std::int64_t high, std::uint8_t& out) {
     const std::int64_t value = Read().value;
@@ -62,7 +66,7 @@ class LineReader {
     return true;
   }
 
-  std::uint8_t ReadFlag() { return Read().low8 != 0 ? 1 : 0; }
+  std::uint8_t ReadFlag() { return ArchiveFlag(Line()); }
 
  private:
   static bool IsEnd(char c) { return c == '\r' || c == '\n' || c == '\0'; }
@@ -110,9 +114,7 @@ void AppendNumber(std::string& text, unsigned value) { AppendLine(text, std::to_
 
 void AppendFlag(std::string& text, std::uint8_t flag) { AppendLine(text, flag ? "1" : "0"); }
 
-}  // namespace
-
-std::string EncodeArchive(const TProgArray& entries) {
+std::string EncodeEntryBlocks(const TProgArray& entries) {
   std::string text(kArchiveHeader);
   AppendLine(text, "");
   AppendNumber(text, static_cast<unsigned>(entries.size()));
@@ -134,8 +136,7 @@ std::string EncodeArchive(const TProgArray& entries) {
   return text;
 }
 
-bool DecodeArchive(std::string_view text, TProgArray& entries, const KeyTextStyle& style) {
-  LineReader reader(text);
+bool ReadEntryBlocks(LineReader& reader, TProgArray& entries, const KeyTextStyle& style) {
   reader.Line();  // the header is not compared
   reader.Line();
   const std::int64_t count = reader.Read().value;
@@ -144,6 +145,41 @@ bool DecodeArchive(std::string_view text, TProgArray& entries, const KeyTextStyl
     entries.emplace_back();
     if (!DecodeBlock(reader, entries.back(), style)) return false;
   }
+  return true;
+}
+
+// Nothing here makes the archive damaged: the section is optional, and a line
+// this version cannot place is dropped.
+void ReadExtensionSection(LineReader& reader, TProgArray& entries, std::size_t first) {
+  std::string_view line;
+  do {
+    if (reader.AtEnd()) return;
+    line = reader.Line();
+  } while (line.empty());
+  if (line != kExtensionsHeading) return;
+  while (!reader.AtEnd()) ApplyExtensionLine(reader.Line(), entries, first);
+}
+
+}  // namespace
+
+std::uint8_t ArchiveFlag(std::string_view text) { return ParseNumber(text).low8 != 0 ? 1 : 0; }
+
+std::string EncodeArchive(const TProgArray& entries) {
+  std::string text = EncodeEntryBlocks(entries);
+  AppendExtensionSection(text, entries);
+  return text;
+}
+
+bool DecodeEntryBlocks(std::string_view text, TProgArray& entries, const KeyTextStyle& style) {
+  LineReader reader(text);
+  return ReadEntryBlocks(reader, entries, style);
+}
+
+bool DecodeArchive(std::string_view text, TProgArray& entries, const KeyTextStyle& style) {
+  LineReader reader(text);
+  const std::size_t first = entries.size();
+  if (!ReadEntryBlocks(reader, entries, style)) return false;
+  ReadExtensionSection(reader, entries, first);
   return true;
 }
 

@@ -25,6 +25,9 @@ void StoreOptions(TProg& entry, const EntryValues& values) {
   entry.ConfRes = values.ConfRes;
   entry.ConfCls = values.ConfCls;
   entry.NotKeys = values.NotKeys;
+  entry.Arguments = values.arguments;
+  entry.StartIn = values.startIn;
+  entry.Front = values.front;
 }
 
 bool ModifiersDiffer(const TProg& entry, const EntryValues& values) {
@@ -53,7 +56,15 @@ EntryFaultAt FirstEntryFault(const EntryValues& values) {
   return {};
 }
 
-bool ValidEntryValues(const EntryValues& values) { return FirstEntryFault(values).fault == EntryFault::None; }
+ExtensionFault FirstExtensionFault(const EntryValues& values) {
+  if (!FitsOnOneLine(values.arguments)) return ExtensionFault::Arguments;
+  if (!FitsOnOneLine(values.startIn)) return ExtensionFault::StartIn;
+  return ExtensionFault::None;
+}
+
+bool ValidEntryValues(const EntryValues& values) {
+  return FirstEntryFault(values).fault == EntryFault::None && FirstExtensionFault(values) == ExtensionFault::None;
+}
 
 bool Catalogue::InsertEntry(int index, const EntryValues& values, ProcessControl& processes,
                             const KeyTextStyle& style) {

@@ -28,6 +28,9 @@ struct EntryValues {
   std::string soundFN;
   bool NotRun = false, NotCopy = false, Restart = false, Close = false;
   bool ConfRun = false, ConfRes = false, ConfCls = false, NotKeys = false;
+  std::string arguments;
+  std::string startIn;
+  bool front = false;
 };
 
 // The values an entry may be stored with: a name, a program file name (a
@@ -44,6 +47,10 @@ struct EntryFaultAt {
   int modifierSlot = -1;
 };
 EntryFaultAt FirstEntryFault(const EntryValues& values);
+
+// The same for the values kept in the archive's extension section.
+enum class ExtensionFault { None, Arguments, StartIn };
+ExtensionFault FirstExtensionFault(const EntryValues& values);
 
 using EntryCheck = std::function<bool(const EntryValues&)>;
 
@@ -73,7 +80,8 @@ class Catalogue {
   bool InsertEntry(int index, const EntryValues& values, ProcessControl& processes,
                    const KeyTextStyle& style);
   // Stores the values into the entry shown at `row` (1..Count()) and brings its
-  // row up to date. Nothing changes when `check` refuses the values.
+  // row up to date; the entry's kept extension lines stay with it. Nothing
+  // changes when `check` refuses the values.
   bool ReplaceEntry(int row, const EntryValues& values, const EntryCheck& check, EntryRows& rows,
                     const ListDisplay& display);
   // Removes the entry shown at `row` with its row and moves the selection.

@@ -145,6 +145,39 @@ TEST_F(CatalogueTest, ReplaceRefusesWhatCouldNotBeReadBackWhateverTheCheckSays) 
   EXPECT_FALSE(catalogue.ListChanged());
 }
 
+// The launch values travel with the entry; the extension lines another
+// version wrote stay with it through an edit; line breaks are refused.
+TEST_F(CatalogueTest, LaunchValuesAreStoredAndKeptLinesSurviveAnEdit) {
+  EntryValues values = Values("Editor");
+  values.arguments = "--new-window %USERPROFILE%\\notes.txt";
+  values.startIn = ".\\work";
+  values.NotCopy = values.front = true;
+  ASSERT_TRUE(catalogue.InsertEntry(0, values, processes, display.keyStyle));
+  rows.Insert(1, "Editor");
+  EXPECT_EQ(catalogue.entries[0].Arguments, values.arguments);
+  EXPECT_EQ(catalogue.entries[0].StartIn, ".\\work");
+  EXPECT_EQ(catalogue.entries[0].Front, 1);
+
+  catalogue.entries[0].UnknownExtensions = {"Monitor=2"};
+  values.arguments.clear();
+  values.front = false;
+  ASSERT_TRUE(catalogue.ReplaceEntry(1, values, ValidEntryValues, rows, display));
+  EXPECT_EQ(catalogue.entries[0].Arguments, "");
+  EXPECT_EQ(catalogue.entries[0].Front, 0);
+  EXPECT_EQ(catalogue.entries[0].UnknownExtensions, std::vector<std::string>{"Monitor=2"});
+
+  for (const char* broken : {"a\rb", "a\nb"}) {
+    EntryValues arguments = values, startIn = values;
+    arguments.arguments = broken;
+    startIn.startIn = broken;
+    EXPECT_EQ(FirstExtensionFault(arguments), ExtensionFault::Arguments);
+    EXPECT_EQ(FirstExtensionFault(startIn), ExtensionFault::StartIn);
+    EXPECT_FALSE(catalogue.ReplaceEntry(1, arguments, ValidEntryValues, rows, display));
+    EXPECT_FALSE(catalogue.InsertEntry(0, startIn, processes, display.keyStyle));
+  }
+  EXPECT_EQ(catalogue.Count(), 1);
+}
+
 // The generation tells work begun on an older catalogue (a status pass) that
 // its entries may no longer line up.
 TEST_F(CatalogueTest, ChangesThatMoveEntriesOrTheirProgramBumpTheGeneration) {

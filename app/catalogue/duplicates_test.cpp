@@ -58,6 +58,18 @@ TEST(FindDuplicates, GroupsInCatalogueOrderWithExactKeys) {
   EXPECT_EQ(FindDuplicates({}, DuplicateSearch::Keys, 0, texts, kSymbols), "<12>");
 }
 
+// What an entry passes to its program, or where it starts it, does not make
+// another program of it.
+TEST(FindDuplicates, LaunchValuesAreNotPartOfTheProgram) {
+  TProgArray entries = {Entry("One", "C:\\", "a.exe", "[Q]"), Entry("Two", "C:\\", "a.exe", "[Q]")};
+  entries[1].Arguments = "-x";
+  entries[1].StartIn = "D:\\";
+  entries[1].Front = 1;
+  entries[1].UnknownExtensions = {"Later=1"};
+  for (DuplicateSearch search : {DuplicateSearch::Paths, DuplicateSearch::Keys})
+    EXPECT_EQ(FindDuplicateGroups(entries, search, 0).size(), 1u);
+}
+
 // With FindCurPos the search starts at the selected entry: rows above it take
 // no part, not even as the first of a group that reaches below.
 TEST(FindDuplicates, StartsAtTheSelectedEntry) {

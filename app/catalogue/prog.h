@@ -38,6 +38,16 @@ struct TProg {
   std::string Path;
   std::string FileName;
   std::string SoundFN;
+  // Kept after the entry blocks of the archive, where older versions do not
+  // read: the text passed after the program, the folder it starts in (empty:
+  // Path), and whether a running copy's window is brought to the front
+  // (acted on only together with NotCopy).
+  std::string Arguments;
+  std::string StartIn;
+  std::uint8_t Front = 0;
+  // Lines of that section this version does not know, as "Key=Value", kept
+  // with their entry so that a newer version's values survive a save.
+  std::vector<std::string> UnknownExtensions;
 };
 
 using TProgArray = std::vector<TProg>;

@@ -44,20 +44,30 @@ bool Consents(DispatchServices& services, const std::string& question) {
 }
 
 void Launch(const TProg& entry, DispatchServices& services) {
-  const std::string commandLine = CommandLineOf(entry);
+  const LaunchCommand command = BuildLaunchCommand(entry, services.place);
   if (entry.Sound) services.sound.PlayAsync(entry.SoundFN);
-  if (entry.ConfRun && !Consents(services, RunQuestion(services.texts, entry.Name, commandLine))) {
+  if (entry.ConfRun && !Consents(services, RunQuestion(services.texts, entry.Name, command.commandLine))) {
     services.workingSet.Trim();
     return;
   }
-  services.launcher.LaunchProgram(entry.Name, commandLine, entry.Path, entry.Window, entry.Priority);
+  services.launcher.LaunchProgram(entry.Name, command.commandLine, command.folder, entry.Window, entry.Priority);
+  services.workingSet.Trim();
+}
+
+// NotCopy: the running copy stays alone, or with Front its window comes to the front.
+void KeepTheRunningCopy(const TProg& entry, DispatchServices& services) {
+  if (!entry.Front || services.desktop == nullptr) return;
+  BringProgramToFront(entry.FileName, *services.desktop);
   services.workingSet.Trim();
 }
 
 // The entry's program runs already: the first of NotCopy, Restart, Close decides.
 void ActOnRunningProgram(const TProg& entry, DispatchServices& services) {
-  if (entry.NotCopy) return;
-  const std::string commandLine = CommandLineOf(entry);
+  if (entry.NotCopy) {
+    KeepTheRunningCopy(entry, services);
+    return;
+  }
+  const std::string commandLine = BuildLaunchCommand(entry, services.place).commandLine;
   if (entry.Restart) {
     if (entry.ConfRes && !Consents(services, RestartQuestion(services.texts, entry.Name, commandLine))) {
       services.workingSet.Trim();
@@ -77,8 +87,6 @@ void ActOnRunningProgram(const TProg& entry, DispatchServices& services) {
 }
 
 }  // namespace
-
-std::string CommandLineOf(const TProg& entry) { return entry.Path + entry.FileName; }
 
 void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const DispatchView& view,
                     DispatchServices& services) {

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "catalogue/prog.h"
+#include "engine/command_line.h"
 #include "engine/foreground_handoff.h"
+#include "engine/front_window.h"
 #include "engine/key_event.h"
 #include "engine/key_matching.h"
 #include "engine/launcher.h"
@@ -48,6 +50,11 @@ struct DispatchServices {
   ForegroundHandoff* handoff;
   // Keystrokes already reported, so that a press read twice fires once.
   KeyEventEchoes echoes;
+  // Where entries' paths are resolved: the environment and the program folder.
+  LaunchPlace place{};
+  // The desktop's windows, for an entry with NotCopy and Front whose program
+  // runs. Without it such an entry does nothing then, as with NotCopy alone.
+  DesktopWindows* desktop = nullptr;
 };
 
 // What the main window knows at the moment of the event.
@@ -59,8 +66,5 @@ struct DispatchView {
 // Handles one key-event message.
 void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const DispatchView& view,
                     DispatchServices& services);
-
-// The command line the dispatcher hands to the launcher: Path and FileName joined as they stand.
-std::string CommandLineOf(const TProg& entry);
 
 }  // namespace vantor

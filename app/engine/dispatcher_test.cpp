@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/process_list.h"
+#include "engine/testing/fake_desktop.h"
 #include "engine/testing/fakes.h"
 #include "engine/trace.h"
 
@@ -291,6 +292,78 @@ TEST_F(Dispatch, SoundStartsBeforeTheRunQuestionAndStaysOnNo) {
   log.clear();
   Press();
   EXPECT_EQ(log, (EventLog{"sound C:\\Sounds\\go.wav", "question", "launch C:\\Apps\\app.exe"}));
+}
+
+class OneVariable : public Environment {
+ public:
+  bool Lookup(const std::string& name, std::string& value) const override {
+    if (name != "APPS") return false;
+    value = "D:\\My Apps";
+    return true;
+  }
+};
+
+// The launcher, and the questions, get the command line as it is passed: the
+// program quoted for its blank, the arguments, the start-in folder from the
+// program folder. Whether the program runs is still judged by FileName.
+TEST_F(Dispatch, LaunchesWhatTheEntryResolvesTo) {
+  const OneVariable environment;
+  services.place = {&environment, "E:\\Vantor\\"};
+  app.Path = "%APPS%\\";
+  app.Arguments = "--open %APPS%\\list.txt";
+  app.StartIn = ".\\work";
+  app.ConfRun = 1;
+  boxes.answers = {kAnswerYes};
+  Press();
+  const std::string commandLine = "\"D:\\My Apps\\app.exe\" --open D:\\My Apps\\list.txt";
+  ASSERT_EQ(launcher.calls.size(), 1u);
+  EXPECT_EQ(launcher.calls[0].commandLine, commandLine);
+  EXPECT_EQ(launcher.calls[0].folder, "E:\\Vantor\\work");
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"<25>Name of app.exe<26>\r\r<35>" + commandLine + "<36>"});
+
+  app.ConfRun = 0;
+  app.NotCopy = 1;
+  system.Add("D:\\Elsewhere\\APP.EXE");
+  Press();
+  EXPECT_EQ(launcher.calls.size(), 1u);
+}
+
+// Front acts only with NotCopy and only on a running program; NotCopy still
+// wins over Restart and Close.
+TEST_F(Dispatch, FrontBringsTheRunningCopyInsteadOfDoingNothing) {
+  struct Case {
+    const char* what;
+    bool notCopy, front, restart, running, desktopWired;
+    std::vector<std::string> windowLog;
+    std::size_t launches;
+  } cases[] = {
+      {"NotCopy and Front, running", true, true, false, true, true, {"front 7"}, 0},
+      {"NotCopy and Front over Restart", true, true, true, true, true, {"front 7"}, 0},
+      {"NotCopy and Front, not running: started", true, true, false, false, true, {}, 1},
+      {"Front without NotCopy: another copy", false, true, false, true, true, {}, 1},
+      {"NotCopy alone", true, false, false, true, true, {}, 0},
+      {"no desktop to ask: as NotCopy alone", true, true, false, true, false, {}, 0},
+  };
+  for (const Case& c : cases) {
+    FakeDesktop desktop;
+    desktop.images = {{3, "C:\\Apps\\app.exe"}, {4, "other.exe"}};
+    desktop.Add(9, 4);
+    desktop.Add(7, 3);
+    desktop.foreground = 9;
+    services.desktop = c.desktopWired ? &desktop : nullptr;
+    system.list.clear();
+    if (c.running) system.Add("C:\\Apps\\app.exe");
+    launcher.calls.clear();
+    workingSet.trims = 0;
+    app.NotCopy = c.notCopy;
+    app.Front = c.front;
+    app.Restart = c.restart;
+    Press();
+    EXPECT_EQ(desktop.log, c.windowLog) << c.what;
+    EXPECT_EQ(launcher.calls.size(), c.launches) << c.what;
+    EXPECT_EQ(workingSet.trims, c.windowLog.empty() && c.launches == 0 ? 0 : 1) << c.what;
+    EXPECT_TRUE(boxes.texts.empty()) << c.what;
+  }
 }
 
 TEST_F(Dispatch, CloseOnAProgramThatIsNotRunningStartsIt) {

@@ -102,6 +102,7 @@ bool LoadLanguagePack(const std::string& programFolder, const std::string& name,
     if (value.empty()) break;
     texts.messages[static_cast<std::size_t>(n)] = value;
   }
+  texts.added.Load(*pack);
 
   const std::string helpFile = pack->ReadText("HELP", "FileName", "");
   if (helpFile.empty()) return false;

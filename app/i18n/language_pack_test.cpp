@@ -161,6 +161,22 @@ TEST_F(LanguagePackTest, PackAboveTheSizeLimitChangesNothing) {
   EXPECT_TRUE(targets_.calls.empty());
 }
 
+// Texts added after the first packs have named keys; a pack without one, or
+// with it empty, shows the built-in English text.
+TEST_F(LanguagePackTest, AddedTextsFallBackToEnglish) {
+  std::string pack = PackText();
+  pack.insert(pack.find("[MESSAGES]\r\n") + 12, "KeysTakenElsewhere=Taken\r\nKeysTypeWithAltGr=\r\n");
+  Write("Added.qxl", pack);
+  ASSERT_TRUE(Load("Added"));
+  EXPECT_EQ(texts_.added[AddedText::KeysTakenElsewhere], "Taken");
+  EXPECT_EQ(texts_.added[AddedText::KeysTypeWithAltGr], KeyOf(AddedText::KeysTypeWithAltGr).english);
+  EXPECT_EQ(texts_.added[AddedText::KeysKeptByWindows], KeyOf(AddedText::KeysKeptByWindows).english);
+
+  Write("Plain.qxl", PackText());
+  ASSERT_TRUE(Load("Plain"));
+  EXPECT_EQ(texts_.added[AddedText::KeysTakenElsewhere], KeyOf(AddedText::KeysTakenElsewhere).english);
+}
+
 TEST_F(LanguagePackTest, ExtraKeysAndSectionsAreIgnored) {
   Write("Extra.qxl", "[Other]\r\nStr[0]=other\r\n" + PackText() + "[GUI]\r\nStr[96]=extra\r\n");
   ASSERT_TRUE(Load("Extra"));

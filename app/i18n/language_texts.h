@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "i18n/added_texts.h"
+
 namespace vantor {
 
 constexpr int kGuiTextCount = 96;
@@ -16,6 +18,7 @@ struct LanguageTexts {
   std::string startProcessingItem;  // while processing is off
   std::string stopProcessingItem;   // while processing is on
   std::string helpText;             // the help file's lines, each ended by CR
+  AddedTexts added;                 // named keys, English where the pack has none
 };
 
 // GUI texts used again after loading, by their key numbers.

@@ -53,6 +53,16 @@ EntryValues EntryEditor::ValuesFromEditor() const {
   return values;
 }
 
+// The launch options that the editor has no field for stay as the entry has
+// them: a save from the editor must not clear what the archive holds.
+void EntryEditor::KeepUnshownValues(int row, EntryValues& values) const {
+  if (row < 1 || row > c_.catalogue.Count()) return;
+  const TProg& entry = c_.catalogue.entries[row - 1];
+  values.arguments = entry.Arguments;
+  values.startIn = entry.StartIn;
+  values.front = entry.Front != 0;
+}
+
 // --- Selection and state ---------------------------------------------------
 
 void EntryEditor::LoadEditorFromSelection() {
@@ -264,7 +274,9 @@ void EntryEditor::SaveEditorToEntry() {
   if (!Asked(SettingId::MsgSavProg, SaveEntryQuestion(c_.texts, c_.fields.Text(EditorText::NameBox)))) return;
   const int row = c_.settings.Flag(SettingId::SaveChange) ? editRow_ : c_.rows.Selected();
   const EntryCheck check = [this](const EntryValues&) { return CheckEditor(); };
-  if (!c_.catalogue.ReplaceEntry(row, ValuesFromEditor(), check, c_.rows, c_.display)) return;
+  EntryValues values = ValuesFromEditor();
+  KeepUnshownValues(row, values);
+  if (!c_.catalogue.ReplaceEntry(row, values, check, c_.rows, c_.display)) return;
   c_.fields.SetEnabled(EditorControl::SaveButton, false);
 }
 

@@ -79,6 +79,7 @@ class EntryEditor {
   // entry would make the archive unreadable.
   void UpdateAddButton();
   void ApplyEditorDefaults(DefaultsMode mode);
+  void KeepUnshownValues(int row, EntryValues& values) const;
   EntryValues ValuesFromEditor() const;
 
   // The three buttons (and Ctrl+P, Ctrl+S, Ctrl+D, F12).

@@ -299,6 +299,20 @@ TEST_F(EntryEditorTest, SavingANewMainKeyRebuildsTheKeyTextAndRow) {
   EXPECT_TRUE(SaveLit());
 }
 
+TEST_F(EntryEditorTest, SaveKeepsTheLaunchOptionsTheEditorDoesNotShow) {
+  Seed(2);
+  catalogue.entries[1].Arguments = "-x \"a b\"";
+  catalogue.entries[1].StartIn = "C:\\work";
+  catalogue.entries[1].Front = 1;
+  Select(2);
+  Type(T::NameBox, "renamed");
+  editor.SaveEditorToEntry();
+  EXPECT_EQ(catalogue.entries[1].Name, "renamed");
+  EXPECT_EQ(catalogue.entries[1].Arguments, "-x \"a b\"");
+  EXPECT_EQ(catalogue.entries[1].StartIn, "C:\\work");
+  EXPECT_EQ(catalogue.entries[1].Front, 1);
+}
+
 TEST(EntryEditorDelete, SelectionAfterwardsAndTheEditorFollows) {
   struct Case {
     int entries, row;

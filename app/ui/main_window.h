@@ -20,7 +20,9 @@
 #include "catalogue/list_display.h"
 #include "catalogue/settings/settings_exchange.h"
 #include "catalogue/settings/settings_file.h"
+#include "engine/desktop_windows_win.h"
 #include "engine/dispatcher.h"
+#include "engine/environment_win.h"
 #include "engine/hook_channel_win.h"
 #include "engine/key_state_win.h"
 #include "engine/launcher.h"
@@ -191,6 +193,8 @@ class MainWindow : public win::Window,
   LaunchNotices notices_;
   win::PlatformForegroundRights foregroundRights_;
   ForegroundHandoff handoff_{foregroundRights_};
+  win::ProcessEnvironment environment_;
+  win::UserDesktopWindows desktopWindows_;
   ProgramLauncher launcher_{starter_, boxes_, texts_, notices_, workingSet_, &handoff_};
   // One for the window's life: it remembers the last key event, so that a
   // keystroke reported several times fires once.

@@ -1,7 +1,7 @@
 /* Started by the Windows-side and desktop tests. Writes how it was started to
    the file named by its first argument, or without arguments to its own path
    followed by ".log": the start-up flags and show command, its priority class
-   and its current folder. With "stay" as second argument it keeps running (at
+   and its current folder, then on a second line its command line. With "stay" as second argument it keeps running (at
    most a minute) so that tests can find and end it. */
 #include <windows.h>
 #include <stdio.h>
@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     if (!out) return 2;
     fprintf(out, "flags=%lu show=%u priority=%lu folder=%s\n", (unsigned long)startup.dwFlags,
             (unsigned)startup.wShowWindow, (unsigned long)GetPriorityClass(GetCurrentProcess()), folder);
+    fprintf(out, "cmdline=%s\n", GetCommandLineA());
     fclose(out);
     MoveFileExA(partial, record, MOVEFILE_REPLACE_EXISTING);
   }

@@ -1,0 +1,84 @@
+#include "catalogue/archive_extensions.h"
+
+#include "catalogue/archive_codec.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr std::string_view kCRLF = "\r\n";
+
+// The known keys, in the order they are written.
+struct TextKey {
+  std::string_view key;
+  std::string TProg::*value;
+};
+constexpr TextKey kTextKeys[] = {{"Arguments", &TProg::Arguments}, {"StartIn", &TProg::StartIn}};
+constexpr std::string_view kFrontKey = "Front";
+
+bool HasExtensionValues(const TProg& entry) {
+  return !entry.Arguments.empty() || !entry.StartIn.empty() || entry.Front != 0 ||
+         !entry.UnknownExtensions.empty();
+}
+
+void AppendValue(std::string& text, std::size_t position, std::string_view keyAndValue) {
+  text += kCRLF;
+  text += std::to_string(position);
+  text += '.';
+  text += keyAndValue;
+}
+
+// The position written before the dot: decimal digits without a leading zero.
+// Positions above the largest catalogue stop being read after a few digits.
+bool ReadPosition(std::string_view digits, std::size_t& position) {
+  if (digits.empty() || digits.size() > 4 || digits[0] == '0') return false;
+  position = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    position = position * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return true;
+}
+
+}  // namespace
+
+void AppendExtensionSection(std::string& text, const TProgArray& entries) {
+  bool any = false;
+  for (const TProg& entry : entries) any = any || HasExtensionValues(entry);
+  if (!any) return;
+
+  text += kCRLF;
+  text += kCRLF;
+  text += kExtensionsHeading;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const TProg& entry = entries[i];
+    for (const TextKey& known : kTextKeys)
+      if (!(entry.*known.value).empty()) AppendValue(text, i + 1, std::string(known.key) + '=' + entry.*known.value);
+    if (entry.Front != 0) AppendValue(text, i + 1, std::string(kFrontKey) + "=1");
+    for (const std::string& kept : entry.UnknownExtensions) AppendValue(text, i + 1, kept);
+  }
+}
+
+void ApplyExtensionLine(std::string_view line, TProgArray& entries, std::size_t first) {
+  const std::size_t dot = line.find('.');
+  const std::size_t equals = line.find('=');
+  if (dot == std::string_view::npos || equals == std::string_view::npos || equals <= dot + 1) return;
+  std::size_t position = 0;
+  if (!ReadPosition(line.substr(0, dot), position) || position > entries.size() - first) return;
+
+  TProg& entry = entries[first + position - 1];
+  const std::string_view key = line.substr(dot + 1, equals - dot - 1);
+  const std::string_view value = line.substr(equals + 1);
+  for (const TextKey& known : kTextKeys)
+    if (key == known.key) {
+      entry.*known.value = std::string(value);
+      return;
+    }
+  if (key == kFrontKey) {
+    entry.Front = ArchiveFlag(value);
+    return;
+  }
+  entry.UnknownExtensions.emplace_back(line.substr(dot + 1));
+}
+
+}  // namespace vantor

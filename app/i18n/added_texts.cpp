@@ -1,0 +1,32 @@
+#include "i18n/added_texts.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr AddedTextKey kKeys[] = {
+    {"MESSAGES", "KeysKeptByWindows", "Windows keeps this combination for itself"},
+    {"MESSAGES", "KeysTakenElsewhere", "Another running program has taken this combination"},
+    {"MESSAGES", "KeysTypeWithAltGr", "AltGr with this key types a character"},
+    {"MESSAGES", "KeysOfEntryBefore", "Entry "},
+    {"MESSAGES", "KeysOfEntryBetween", " has the same combination: "},
+};
+static_assert(sizeof(kKeys) / sizeof(kKeys[0]) == static_cast<std::size_t>(AddedText::Count),
+              "one key for each added text");
+
+}  // namespace
+
+const AddedTextKey& KeyOf(AddedText text) { return kKeys[static_cast<std::size_t>(text)]; }
+
+AddedTexts::AddedTexts() {
+  for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i] = kKeys[i].english;
+}
+
+void AddedTexts::Load(const ProfileReader& pack) {
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    const std::string value = pack.ReadText(kKeys[i].section, kKeys[i].key, "");
+    texts_[i] = value.empty() ? kKeys[i].english : value;
+  }
+}
+
+}  // namespace vantor
