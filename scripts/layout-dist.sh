@@ -36,6 +36,8 @@ draw_icon '#d9730d' "$dist/QX_Tray.ico"
 objcopy=x86_64-w64-mingw32-objcopy
 $objcopy --only-keep-debug "$bin/QX.exe" "$bin/QX.exe.debug"
 $objcopy --strip-all "$bin/QX.exe" "$dist/QX.exe"
+# Stripping writes a new file header: mark the shipped image to run from swap again.
+python3 "$root/cmake/run-from-swap.py" "$dist/QX.exe"
 cp "$bin/QXLib .dll" "$dist/QXLib .dll"
 
 # The one download a Windows user needs: the whole program folder.

@@ -4,6 +4,7 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include "base/wide_text.h"
 #include "win/system_calls.h"
 
 namespace vantor::win {
@@ -22,14 +23,6 @@ bool EndsWithLnk(const std::string& file) {
   if (file.size() < 4) return false;
   const std::string tail = file.substr(file.size() - 4);
   return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, tail.c_str(), -1, ".lnk", -1) == CSTR_EQUAL;
-}
-
-std::wstring WideFromAnsi(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-  std::wstring wide(length > 0 ? static_cast<std::size_t>(length) : 1, L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
-  wide.resize(wide.size() - 1);
-  return wide;
 }
 
 }  // namespace
