@@ -112,7 +112,7 @@ bool Catalogue::ReplaceEntry(int row, const EntryValues& values, const EntryChec
   return true;
 }
 
-void Catalogue::DeleteEntry(int row, EntryRows& rows, const ListDisplay& display) {
+void Catalogue::DeleteEntry(int row, EntryRows& rows, const ListDisplay& display, bool goAftDel) {
   if (row < 1 || row > Count()) return;
   rows.LockUpdates(true);
   const bool wasLast = row == Count();
@@ -122,7 +122,7 @@ void Catalogue::DeleteEntry(int row, EntryRows& rows, const ListDisplay& display
   rows.Erase(row);
   if (display.AutoNumb) Numbering(rows, display, true, row);
 
-  if (display.GoAftDel)
+  if (goAftDel)
     rows.Select(0);
   else
     rows.Select(wasLast ? rows.Count() - 1 : row);

@@ -85,7 +85,7 @@ class Catalogue {
   bool ReplaceEntry(int row, const EntryValues& values, const EntryCheck& check, EntryRows& rows,
                     const ListDisplay& display);
   // Removes the entry shown at `row` with its row and moves the selection.
-  void DeleteEntry(int row, EntryRows& rows, const ListDisplay& display);
+  void DeleteEntry(int row, EntryRows& rows, const ListDisplay& display, bool goAftDel);
   // Removes every entry; the caller rebuilds the rows.
   void ClearCatalogue();
   // Moves (or with `copy` duplicates) the entry at row `source` so that it

@@ -200,7 +200,7 @@ TEST_F(CatalogueTest, ChangesThatMoveEntriesOrTheirProgramBumpTheGeneration) {
   bumps("program path", replace, true);
   values.name = "";
   bumps("refused replace", [&] { EXPECT_FALSE(stored()); }, false);
-  bumps("delete", [this] { catalogue.DeleteEntry(2, rows, display); }, true);
+  bumps("delete", [this] { catalogue.DeleteEntry(2, rows, display, false); }, true);
   bumps("clear", [this] { catalogue.ClearCatalogue(); }, true);
 }
 
@@ -222,10 +222,9 @@ TEST_F(CatalogueTest, DeleteMovesTheSelection) {
     SCOPED_TRACE(::testing::Message() << c.entries << " entries, delete row " << c.deleteRow);
     catalogue = Catalogue();
     rows = MemoryRows();
-    display.GoAftDel = c.goAftDel;
     Add(c.entries);
     const std::string next = c.deleteRow < c.entries ? catalogue.entries[c.deleteRow].Name : "";
-    catalogue.DeleteEntry(c.deleteRow, rows, display);
+    catalogue.DeleteEntry(c.deleteRow, rows, display, c.goAftDel);
     EXPECT_EQ(rows.selected, c.selected);
     EXPECT_EQ(catalogue.Count(), c.entries - 1);
     EXPECT_EQ(rows.Count(), c.entries);
@@ -239,7 +238,7 @@ TEST_F(CatalogueTest, DeleteRenumbersTheRowsAfterIt) {
   display.AutoNumb = true;
   display.ShowKeys = true;
   Add(12);
-  catalogue.DeleteEntry(9, rows, display);
+  catalogue.DeleteEntry(9, rows, display, false);
   EXPECT_EQ(rows.rows, Rebuilt());
   EXPECT_EQ(rows.rows[9], "9. e9  <LCtrl + A>");
 }

@@ -79,4 +79,16 @@ std::optional<int> ModifierFromKeyUp(int genericCode, AsyncKeyQuery& keys) {
   }
 }
 
+bool ModifierBoxKeepsSystemKey(int code) {
+  switch (code) {
+    case vk::kDelete:
+    case vk::kShift: case vk::kControl: case vk::kMenu:
+    case vk::kLeftWin: case vk::kRightWin:
+    case vk::kLeftShift: case vk::kRightShift:
+    case vk::kLeftControl: case vk::kRightControl:
+    case vk::kLeftMenu: case vk::kRightMenu: return true;
+    default: return false;
+  }
+}
+
 }  // namespace vantor

@@ -54,4 +54,9 @@ class AsyncKeyQuery {
 // the left one does not count.
 std::optional<int> ModifierFromKeyUp(int genericCode, AsyncKeyQuery& keys);
 
+// A system key (one pressed with Alt held, or F10) that a modifier list keeps
+// for the capture: the modifier keys, generic or side-specific, and Delete.
+// Any other does what it does everywhere (Alt+F4 closes the window).
+bool ModifierBoxKeepsSystemKey(int code);
+
 }  // namespace vantor

@@ -76,6 +76,14 @@ TEST(ModifierFromKeyUp, ReleasedKeyGivesChoice) {
   }
 }
 
+TEST(ModifierBoxKeepsSystemKey, CaptureKeysOnly) {
+  for (int code : {int{vk::kMenu}, int{vk::kLeftMenu}, int{vk::kRightMenu}, int{vk::kShift}, int{vk::kRightShift},
+                   int{vk::kControl}, int{vk::kLeftControl}, int{vk::kLeftWin}, int{vk::kRightWin}, int{vk::kDelete}})
+    EXPECT_TRUE(ModifierBoxKeepsSystemKey(code)) << code;
+  for (int code : {0x73 /* F4 */, 0x79 /* F10 */, 0x20 /* space */, int{'A'}, 0x09 /* Tab */})
+    EXPECT_FALSE(ModifierBoxKeepsSystemKey(code)) << code;
+}
+
 TEST(ModifierFromKeyUp, AsksRightSideOnlyWhenLeftDoesNotCount) {
   FakeAsyncKeys leftPressed({vk::kLeftControl});
   ModifierFromKeyUp(vk::kControl, leftPressed);

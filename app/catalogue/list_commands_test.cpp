@@ -160,5 +160,16 @@ TEST_F(ListCommandsTest, SearchesShowTheirReportFromTheSelectedEntryWhenAsked) {
   EXPECT_EQ(boxes.texts.back(), "<11>\r1<14>e1e2e1e2\r<16><37>\r<17>4\r<18>1; 2; 3; 4\r");
 }
 
+// The search takes in the selected entry itself, not only those below it.
+TEST_F(ListCommandsTest, FindCurPosTakesTheSelectedEntryIn) {
+  Seed(3);
+  catalogue.entries[2].Name = "e2";
+  settings.SetFlag(SettingId::FindCurPos, true);
+  settings.SetText(SettingId::SymFind2, "; ");
+  Select(2);
+  Run(ListCommand::FindNames);
+  EXPECT_EQ(boxes.texts.back(), "<5>\r1<13>e2\r<17>2\r<18>2; 3\r");
+}
+
 }  // namespace
 }  // namespace vantor

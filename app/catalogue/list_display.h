@@ -12,7 +12,6 @@ struct ListDisplay {
   bool AutoNumb = false;
   bool ShowStatus = false;
   bool ShowKeys = false;
-  bool GoAftDel = false;
   std::string Numb;                  // between a row's number and the name
   std::array<std::string, 2> Stat;   // mark of a running / not running program
   KeyTextStyle keyStyle;             // modifier names and Keys[0..2]

@@ -104,6 +104,8 @@ bool PreferencesPanel::Create(const PreferenceFrames& frames, int& id, HFONT fon
   digits.digitsOnly = true;
   digits.maxLength = 3;
   check(transparencyBox_.Create(program, {161, 241, 25, 17}, id++, font, digits));
+  // "255" in the program's font takes every pixel inside the box's frame.
+  SendMessageA(transparencyBox_.Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   check(programPriorityLabel_.Create(program, "", {8, 264, 70, 15}, id++, font, false));
   check(programPriorityBox_.Create(program, {80, 261, 105, 0}, id++, font));
   check(languageLabel_.Create(program, "", {8, 288, 70, 15}, id++, font, false));

@@ -59,6 +59,12 @@ void ShellCommands::ToggleProcessing() {
   port_.SetHook(active_);
 }
 
+void ShellCommands::EditorSynchronised() {
+  if (!active_) return;
+  remembered_ = port_.EditorButtonStates();
+  port_.SetEditingEnabled(false, {false, false, false});
+}
+
 void ShellCommands::OnMinimize() {
   port_.CommitTransparencyBox();
   port_.EnableStatusTimer(false);

@@ -29,6 +29,7 @@ class ShellCommands : public WindowCommands {
   void OnTrayMouse(TrayMouse event, bool modalFree) override;
 
   bool ProcessingActive() const override { return active_; }
+  void EditorSynchronised() override;
   void ShowStoppedTip() override;
 
   // The balloon's text for N entries of which R run.

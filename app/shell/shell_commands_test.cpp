@@ -7,6 +7,7 @@
 
 #include "engine/process_list.h"
 #include "engine/testing/fakes.h"
+#include "i18n/composed_messages.h"
 
 namespace vantor {
 namespace {
@@ -104,6 +105,51 @@ TEST_F(ShellFixture, StartingLocksEditingAndStoppingGivesTheButtonsBack) {
   EXPECT_EQ(port_.buttons, (EditorButtons{true, false, true}));
   EXPECT_EQ(port_.menuItem, "Start\tCtrl + Enter");
   EXPECT_EQ(port_.hookRemovals, 1);
+}
+
+TEST_F(ShellFixture, TrayTipFollowsTheProcessingState) {
+  texts_.messages[55] = "on";
+  texts_.messages[57] = "off";
+  commands_.ExecuteCommand(kTrayStartStop);
+  EXPECT_EQ(port_.tip, TrayTip(texts_, true));
+  commands_.ExecuteCommand(kTrayStartStop);
+  EXPECT_EQ(port_.tip, TrayTip(texts_, false));
+  EXPECT_NE(TrayTip(texts_, true), TrayTip(texts_, false));
+}
+
+// Start-up resumes processing before the editor has followed the selection;
+// the buttons it then sets stay off and are what stopping gives back.
+TEST_F(ShellFixture, EditorSynchronisedUnderTheLockKeepsItsButtonsForLater) {
+  commands_.EditorSynchronised();  // stopped: nothing to do
+  EXPECT_EQ(port_.buttons, (EditorButtons{true, false, true}));
+  EXPECT_TRUE(port_.editingEnabled);
+
+  commands_.ExecuteCommand(kTrayStartStop);
+  port_.buttons = {true, false, false};  // the selection sync enabled Add
+  commands_.EditorSynchronised();
+  EXPECT_FALSE(port_.editingEnabled);
+  EXPECT_EQ(port_.buttons, (EditorButtons{false, false, false}));
+  commands_.ExecuteCommand(kTrayStartStop);
+  EXPECT_TRUE(port_.editingEnabled);
+  EXPECT_EQ(port_.buttons, (EditorButtons{true, false, false}));
+}
+
+TEST_F(ShellFixture, MinimisingWhileProcessingKeepsItOn) {
+  Set(SettingId::StartOnMin);
+  commands_.ExecuteCommand(kTrayStartStop);
+  commands_.OnMinimize();
+  EXPECT_FALSE(port_.visible);
+  EXPECT_TRUE(commands_.ProcessingActive());
+  EXPECT_EQ(port_.hookRemovals, 0);
+}
+
+TEST_F(ShellFixture, ShowDoesNothingWhenTheWindowIsVisible) {
+  Set(SettingId::StopAftShow);
+  Set(SettingId::ShowStatus);
+  commands_.ExecuteCommand(kTrayStartStop);
+  commands_.ExecuteCommand(kTrayShow);
+  EXPECT_TRUE(commands_.ProcessingActive());
+  EXPECT_FALSE(port_.timer);
 }
 
 TEST_F(ShellFixture, ProcKeysAsksAndOnlyYesSwitches) {

@@ -20,14 +20,34 @@ void MainWindow::SaveOnExit() {
   saved_ = true;
   EnableStatusTimer(false);
   statusWorker_->Stop();
+  SaveState();
+  catalogue_.ClearCatalogue();
+}
+
+// The catalogue when it changed, and the settings; nothing is torn down, so
+// the program can go on and save again later.
+void MainWindow::SaveState() {
   {
     win::ArchiveFileOnDisk archive(programFolder_ + kArchiveFileName);
     SaveIfChanged(catalogue_, archive);
   }
   CollectSettingsForSave();
-  catalogue_.ClearCatalogue();
   win::ProfileFile settingsFile(programFolder_ + kSettingsFileName);
   WriteSettings(settingsFile, settings_);
+}
+
+void MainWindow::OnEndSession(bool ending, LPARAM reason) {
+  if (!ending) return;
+  if (reason & ENDSESSION_CLOSEAPP) {
+    // The restart manager asks the program itself to end: in order, as Exit
+    // does once answered.
+    SaveOnExit();
+    DestroyWindow(Handle());
+    return;
+  }
+  // The session ends and the platform may end the process after this message
+  // without destroying the window: save now, and stay whole should it live on.
+  SaveState();
 }
 
 void MainWindow::OnDestroy() {

@@ -89,10 +89,19 @@ void MainWindow::WireEditor() {
   for (int slot = 0; slot < kModifierSlots; ++slot) {
     win::DropDownList& box = c.modifierBoxes[static_cast<std::size_t>(slot)];
     box.onSelectionChange = [&editor] { editor.UpdateSaveButton(); };
-    box.onMessage = [this, slot](UINT message, WPARAM wParam, LPARAM) {
+    box.onMessage = [this, slot, &box](UINT message, WPARAM wParam, LPARAM lParam) {
       if (IsKeyRelease(message)) editor_->ModifierKeyUp(slot, static_cast<int>(wParam), asyncKeys_);
-      // A lone Alt would otherwise open the window's system menu.
-      return message == WM_SYSKEYUP || message == WM_SYSKEYDOWN;
+      if (message != WM_SYSKEYUP && message != WM_SYSKEYDOWN) return false;
+      // The capture's keys stay here: a lone Alt would otherwise open the
+      // window's system menu. Alt+Up and Alt+Down open the list as in any
+      // drop-down list; every other system key does what the platform does
+      // with it everywhere (Alt+F4 closes the window), which the drop-down
+      // list itself would not pass on.
+      const int key = static_cast<int>(wParam);
+      if (ModifierBoxKeepsSystemKey(key)) return true;
+      if (key == VK_UP || key == VK_DOWN) return false;
+      DefWindowProcA(box.Handle(), message, wParam, lParam);
+      return true;
     };
   }
   // KeyBox takes every key, Tab included, and shows no context menu.

@@ -288,7 +288,7 @@ void EntryEditor::DeleteSelectedEntry() {
   // Unsaved edits belonged to the deleted entry: with SaveChange they would
   // otherwise be written into the entry that takes its row.
   c_.fields.SetEnabled(EditorControl::SaveButton, false);
-  c_.catalogue.DeleteEntry(row, c_.rows, c_.display);
+  c_.catalogue.DeleteEntry(row, c_.rows, c_.display, c_.settings.Flag(SettingId::GoAftDel));
   LoadEditorFromSelection();
 }
 

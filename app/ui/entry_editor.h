@@ -30,7 +30,7 @@ struct EditorContext {
   EditorFields& fields;
   Catalogue& catalogue;
   EntryRows& rows;
-  const ListDisplay& display;    // AutoNumb, ShowStatus, ShowKeys, GoAftDel and the row symbols
+  const ListDisplay& display;    // AutoNumb, ShowStatus, ShowKeys and the row symbols
   const SettingsView& settings;  // the editor's switches and the MESSAGES questions
   MessageBoxes& boxes;
   const LanguageTexts& texts;

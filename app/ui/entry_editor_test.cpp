@@ -328,9 +328,10 @@ TEST(EntryEditorDelete, SelectionAfterwardsAndTheEditorFollows) {
   };
   for (const Case& c : cases) {
     EditorHarness h;
-    h.display.GoAftDel = c.goAftDel;
     h.Seed(c.entries);
     h.Select(c.row);
+    // Ticked after the editor was made: the delete reads the switch as it is now.
+    h.settings.SetFlag(SettingId::GoAftDel, c.goAftDel);
     h.editor.DeleteSelectedEntry();
     const std::string what = std::to_string(c.entries) + "/" + std::to_string(c.row);
     EXPECT_EQ(h.catalogue.Count(), c.entries - 1) << what;
@@ -396,7 +397,7 @@ TEST_F(EntryEditorTest, DefaultsLoadedForANewEntryAndStoredOnLeavingIt) {
   defaults.Sound = 1;
   defaults.SoundFN = "C:\\tpl.wav";
   defaults.ConfRun = 1;
-  Seed(1);
+  Seed(2);
   Select(0);
   EXPECT_EQ(fields.Text(T::NameBox), "Tpl");
   EXPECT_EQ(fields.Text(T::PathBox), "C:\\Tpl\\tpl.exe");
@@ -423,6 +424,8 @@ TEST_F(EntryEditorTest, DefaultsLoadedForANewEntryAndStoredOnLeavingIt) {
   EXPECT_EQ(defaults.FileName, "typed.exe");
   EXPECT_EQ(defaults.KeyCode[kMainKeySlot], 0x71);
   EXPECT_EQ(defaults.Key[1], kLeftWin);
+  Select(2);  // from entry to entry: only leaving the new-entry row stores them
+  EXPECT_EQ(defaults.Name, "Typed");
 }
 
 TEST_F(EntryEditorTest, SelItemParAndSelSndPathSelectTheTexts) {

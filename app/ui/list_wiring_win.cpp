@@ -50,11 +50,16 @@ bool MainWindow::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return true;
     }
     case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:  // F10 arrives as a system key
       if (std::optional<int> position =
               FunctionKeyPosition(static_cast<int>(wParam), ShiftStateNow(), ListMenuVisibleNow())) {
         RunListMenuPosition(*position);
         return true;
       }
+      break;
+    case WM_SYSKEYUP:
+      // F10 is the list's key: its release must not put the window in menu mode.
+      if (wParam == VK_F10 && GetKeyState(VK_MENU) >= 0) return true;
       break;
     case WM_SETCURSOR:
       if (dragCursor_) {

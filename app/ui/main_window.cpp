@@ -13,6 +13,8 @@ namespace {
 enum : UINT {
   kTrayMessage = WM_APP + 1,
   kStatusResultMessage = WM_APP + 2,
+  // A window shortcut, run once its key-down has reached the focused control.
+  kShortcutMessage = WM_APP + 4,
 };
 
 using Item = win::PopupMenu::Item;
@@ -94,11 +96,14 @@ void MainWindow::PreviewKey(const MSG& message) {
   if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return;
   if (!IsChild(Handle(), message.hwnd) && message.hwnd != Handle()) return;
   if (controls_.keyBox.HasFocus()) return;  // the key box captures keys instead
-  RunShortcut(static_cast<int>(message.wParam));
+  // The modifiers are read now, as the key was pressed; the flow runs later,
+  // after the control has had the key with them held: a question box's
+  // message loop would otherwise let Ctrl go first and turn Ctrl+S into an "s".
+  const WindowShortcut shortcut = ShortcutFor(ShiftStateNow(), static_cast<int>(message.wParam));
+  if (shortcut != WindowShortcut::None) PostMessageA(Handle(), kShortcutMessage, static_cast<WPARAM>(shortcut), 0);
 }
 
-void MainWindow::RunShortcut(int key) {
-  const WindowShortcut shortcut = ShortcutFor(ShiftStateNow(), key);
+void MainWindow::RunShortcut(WindowShortcut shortcut) {
   const int command = TrayCommandOf(shortcut);
   if (command >= 0) {
     shell_->ExecuteCommand(command);
@@ -159,6 +164,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     case kTrayMessage: OnTrayMessage(lParam); return 0;
     case kStatusResultMessage: OnStatusResult(); return 0;
+    case kShortcutMessage: RunShortcut(static_cast<WindowShortcut>(wParam)); return 0;
     case kPriorityChosenMessage: prefs_->OnProgramPriorityChosen(); return 0;
     case WM_TIMER:
       if (wParam == statusTimer_.Id()) OnStatusTick();
@@ -192,11 +198,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_QUERYENDSESSION: return OnCloseRequest() ? TRUE : FALSE;
-    case WM_ENDSESSION:
-      // The platform ends the program after this message without destroying
-      // the window: save now, or the changes are lost.
-      if (wParam) SaveOnExit();
-      return 0;
+    case WM_ENDSESSION: OnEndSession(wParam != 0, lParam); return 0;
     case WM_DESTROY: OnDestroy(); return 0;
     default: break;
   }

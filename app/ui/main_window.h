@@ -41,6 +41,7 @@
 #include "ui/main_controls.h"
 #include "ui/preferences_port.h"
 #include "ui/shell_port.h"
+#include "ui/window_shortcuts.h"
 #include "win/async_keys.h"
 #include "win/popup_menu.h"
 #include "win/timer.h"
@@ -67,7 +68,7 @@ class MainWindow : public win::Window,
   bool Create();
   // The start-up sequence; ends the program on a fatal condition.
   void StartUp();
-  // Key preview: the window's shortcuts, before the focused control sees the key.
+  // Key preview: a key-down that is a window shortcut queues the shortcut's flow.
   void PreviewKey(const MSG& message);
 
   win::WinMessageBoxes& Boxes() { return boxes_; }
@@ -80,7 +81,7 @@ class MainWindow : public win::Window,
   void OnKeyEvent(WPARAM wParam, LPARAM lParam);
   void OnStatusTick();
   void OnStatusResult();
-  void RunShortcut(int key);
+  void RunShortcut(WindowShortcut shortcut);
   void OnCommand(WPARAM wParam, LPARAM lParam);
   bool OptionOn(SettingId id) const { return settings_.Flag(id); }
   void TrimWorkingSet() { workingSet_.Trim(); }
@@ -150,6 +151,8 @@ class MainWindow : public win::Window,
   // app/shell/startup_win.cpp, app/shell/shutdown_win.cpp
   bool OnCloseRequest();
   void SaveOnExit();
+  void SaveState();
+  void OnEndSession(bool ending, LPARAM reason);
   void OnDestroy();
 
   win::HookChannel& channel_;

@@ -11,7 +11,6 @@ void MainWindow::ShowOptions(const SettingsValues& values) {
   display_.AutoNumb = values.Flag(SettingId::AutoNumb);
   display_.ShowStatus = values.Flag(SettingId::ShowStatus);
   display_.ShowKeys = values.Flag(SettingId::ShowKeys);
-  display_.GoAftDel = values.Flag(SettingId::GoAftDel);
   notices_.SuccRun = values.Flag(SettingId::MsgSuccRun);
   notices_.FailRun = values.Flag(SettingId::MsgFailRun);
 }

@@ -62,6 +62,10 @@ class WindowCommands {
   // Ignored while a box or file dialog of ours is open.
   virtual void OnTrayMouse(TrayMouse event, bool modalFree) = 0;
   virtual bool ProcessingActive() const = 0;
+  // The editor has just set its buttons from the selection (at start-up,
+  // after processing may have been resumed): while processing holds the
+  // editing lock they become the state that stopping gives back.
+  virtual void EditorSynchronised() = 0;
   // The stopped state's tray tip, set at start-up when processing stays off.
   virtual void ShowStoppedTip() = 0;
 };

@@ -84,6 +84,9 @@ query_end_session log_off_asks_again y
 check_equal log_off_allowed "result=1" "$(cat "$SENDER_OUT")"
 sendmsg send "$WINDOW_HANDLE" WM_ENDSESSION 1 ENDSESSION_LOGOFF >/dev/null
 check_equal end_session_saves_settings 0 "$(ini_value LIST GoAftDel)"
-# Windows would end the process now; here a close request ends it, without asking again.
+# Windows would end the process now. Should it live on, it stays whole: a
+# close request asks as any Exit does, and Yes ends it.
 sendmsg post "$WINDOW_HANDLE" WM_CLOSE >/dev/null
+check exit_asks_after_session_end wait_box 10
+answer_box y
 check program_ends_after_session_end wait_exit "$PROGRAM_PID" 20

@@ -35,6 +35,16 @@ click_line "$(control AutoRun)"
 wait_for 5 control_is AutoRun chk 0
 check_equal auto_run_off_empties_value "" "$(run_value)"
 
+# The box shows its three digits whole: with the caret after the last one
+# the box need not scroll, the first digit stays where it was.
+box=$(control TranspValue | field handle)
+first_digit_x() { sendmsg send "$box" 0x00D6 0 | sed -n 's/^result=//p'; }  # EM_POSFROMCHAR
+check_equal transparency_box_holds_255 255 "$(control TranspValue | field text)"
+before=$(first_digit_x)
+sendmsg send "$box" 0x00B1 3 3 >/dev/null  # EM_SETSEL
+sendmsg send "$box" 0x00B7 >/dev/null      # EM_SCROLLCARET
+check_equal transparency_digits_fit_the_box "$before" "$(first_digit_x)"
+
 # Typing 300: the third digit turns the text into the maximum.
 click_line "$(control TranspValue)"
 xdotool key End BackSpace BackSpace BackSpace 3 0
@@ -58,7 +68,9 @@ choose_priority 3
 wait_box 10
 check_equal priority_question "Run Vantor with the priority Above normal?" "$BOX_TEXT"
 answer_box n
-line=$(control Priority)
+# The box is gone a moment before the program puts the list back: wait for it.
+priority_is() { line=$(control Priority) && [ "$(field sel "$line") $(field text "$line")" == "$1" ]; }
+wait_for 5 priority_is "2 Normal"
 check_equal no_puts_priority_back "2 Normal" "$(field sel "$line") $(field text "$line")"
 choose_priority 1
 wait_box 10

@@ -77,7 +77,6 @@ TEST(SettingsFile, ProgramStateStartsAtTheTableDefaults) {
       {SettingId::MsgSuccRun, notices.SuccRun},   {SettingId::MsgFailRun, notices.FailRun},
       {SettingId::NotProcKeys, view.notProcKeys}, {SettingId::AutoNumb, display.AutoNumb},
       {SettingId::ShowStatus, display.ShowStatus}, {SettingId::ShowKeys, display.ShowKeys},
-      {SettingId::GoAftDel, display.GoAftDel},
   };
   for (const auto& [id, value] : flags) EXPECT_EQ(value, table.Flag(id)) << KeyOf(id).name;
   const std::pair<SettingId, std::string> texts[] = {
