@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/hook_channel_win.h"
+#include "engine/trace.h"
 #include "shell/shell_commands.h"
 #include "ui/main_window.h"
 
@@ -17,13 +18,22 @@ std::unique_ptr<WindowCommands> MakeShellCommands(const CommandServices& service
                                          services.processes, services.entries, services.workingSet);
 }
 
+void DispatchOne(MainWindow& window, MSG& message) {
+  window.PreviewKey(message);
+  if (window.Handle() && IsDialogMessageA(window.Handle(), &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+}
+
+// Every turn is marked: the window thread must never stay busy for long, since
+// the system calls the keyboard hook on this thread for programs that cannot
+// load the hook library, and their typing waits for it.
 int RunMessageLoop(MainWindow& window) {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    window.PreviewKey(message);
-    if (window.Handle() && IsDialogMessageA(window.Handle(), &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
+    TraceMark(TracePoint::TurnBegun);
+    DispatchOne(window, message);
+    TraceMark(TracePoint::TurnEnded);
   }
   return static_cast<int>(message.wParam);
 }
