@@ -51,8 +51,7 @@ static inline int BenchTraceOpen(BenchTrace* trace, const char* path) {
   return trace->view != NULL;
 }
 
-static inline void BenchTraceRecord(BenchTrace* trace, const char* what) {
-  const unsigned long long now = BenchNowUs();
+static inline void BenchTraceRecordAt(BenchTrace* trace, const char* what, unsigned long long now) {
   char line[kTraceRecordBytes + 1];
   LONG index;
   if (!trace->view) return;
@@ -60,6 +59,10 @@ static inline void BenchTraceRecord(BenchTrace* trace, const char* what) {
   if (index >= kTraceRecords) return;
   snprintf(line, sizeof line, "%-11s%20llu\n", what, now);
   memcpy(trace->view + (size_t)index * kTraceRecordBytes, line, kTraceRecordBytes);
+}
+
+static inline void BenchTraceRecord(BenchTrace* trace, const char* what) {
+  BenchTraceRecordAt(trace, what, BenchNowUs());
 }
 
 #ifdef __cplusplus

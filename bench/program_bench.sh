@@ -233,6 +233,22 @@ for round in $(seq 1 "$rounds"); do
   wine "$bin/start_timer.exe" launch "$per_round" "$(win "$probe")" >>"$work/direct.log" 2>&1
 done
 [ -n "$real_program" ] && [ -f "$app/QX_bench.exe" ] || cp "$work/runs_subject" "$work/runs_traced"
+
+# The window thread's longest turn: the traced program takes the 1000 presses
+# with their launches again; its trace holds every turn of a millisecond or more.
+stretch_ms=n/a
+if [ -n "$real_program" ] && [ -f "$app/QX_bench.exe" ]; then
+  start_subject QX_bench.exe "$work/stretch.trace" || { echo "QX_bench.exe did not start"; exit 1; }
+  typing_from=$(now_us)
+  type_thousand
+  sleep 2
+  typing_to=$(now_us)
+  stop "$subject_pid"
+  stretch_ms=$(tr -d '\0' <"$work/stretch.trace" | awk -v from="$typing_from" -v to="$typing_to" '
+    $1 == "turn" { begun = $2 }
+    $1 == "turned" && begun >= from && $2 <= to && $2 - begun > longest { longest = $2 - begun }
+    END { printf "%.1f", longest / 1000 }')
+fi
 for trace in subject minimal; do
   cat "$work/$trace.trace".* 2>/dev/null | tr -d '\0' >"$work/$trace.txt"
 done
@@ -262,6 +278,10 @@ printf "  %-34s %8s ms  (CreateProcessA to the first instruction, no key)\n" "di
 key_ratio=$(ratio "$key_subject" "$key_minimal")
 printf "  %-34s %8s     goal: within 1.1x\n" "ratio to the minimal launcher" "$key_ratio"
 printf "  %-34s %8s\n" "ratio to the direct start" "$(ratio "$key_subject" "$key_direct")"
+
+echo
+echo "== The window thread's longest turn of its message loop during 1000 presses with 20 launches"
+printf "  %-34s %8s ms     goal: below 50 ms\n" "longest stretch" "$stretch_ms"
 
 # ---------------------------------------------------------------- memory
 echo
@@ -296,4 +316,4 @@ printf "  %-34s %8s %% of one core     goal: below 0.5 %%\n" "idle CPU (the larg
 echo
 echo "measured=$subject_exe startup_ms=$start_qx startup_ratio=$start_ratio key_launch_ms=$key_subject" \
   "key_launch_ratio=$key_ratio minimal_launcher_ms=$key_minimal direct_start_ms=$key_direct" \
-  "ws_growth_kb=$ws_growth handle_growth=$handle_growth idle_cpu_pct=$idle_pct"
+  "ws_growth_kb=$ws_growth handle_growth=$handle_growth idle_cpu_pct=$idle_pct longest_stretch_ms=$stretch_ms"

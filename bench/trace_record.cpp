@@ -2,6 +2,10 @@
 // every trace mark of the program with its time in the file named by the
 // environment variable VANTOR_TRACE_FILE, which the benchmark reads while the
 // program runs. Without the variable nothing is recorded.
+//
+// The message loop's turns are too many to keep each: a turn is recorded, as a
+// "turn" record at its start and a "turned" record at its end, only when it
+// kept the window thread busy for a millisecond or more.
 #include <cstdlib>
 
 #include "bench_trace.h"
@@ -9,11 +13,28 @@
 
 namespace {
 
+constexpr unsigned long long kShortestTurnUs = 1000;
+
 BenchTrace trace;
+unsigned long long turnBegun = 0;  // the window thread alone marks turns
 
 void Record(vantor::TracePoint point) {
   static const char* const kNames[] = {"received", "decided", "snapshot", "created"};
-  BenchTraceRecord(&trace, kNames[static_cast<int>(point)]);
+  switch (point) {
+    case vantor::TracePoint::TurnBegun:
+      turnBegun = BenchNowUs();
+      return;
+    case vantor::TracePoint::TurnEnded: {
+      const unsigned long long now = BenchNowUs();
+      if (turnBegun && now - turnBegun >= kShortestTurnUs) {
+        BenchTraceRecordAt(&trace, "turn", turnBegun);
+        BenchTraceRecordAt(&trace, "turned", now);
+      }
+      return;
+    }
+    default:
+      BenchTraceRecord(&trace, kNames[static_cast<int>(point)]);
+  }
 }
 
 struct Recorder {

@@ -26,7 +26,7 @@ done
 draw_icon() {
   convert -size 48x48 xc:none -fill "$1" -draw 'roundrectangle 1,1 46,46 9,9' \
     -fill '#ffffff' -draw 'polygon 27,5 11,27 22,27 18,43 37,18 25,18 31,5' \
-    -define icon:auto-resize=48,32,16 "$2"
+    -define icon:auto-resize=48,32,24,20,16 "$2"
 }
 draw_icon '#1f5fa8' "$dist/QX.ico"
 draw_icon '#d9730d' "$dist/QX_Tray.ico"

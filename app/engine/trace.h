@@ -11,6 +11,8 @@ enum class TracePoint {
   DecisionMade,     // the held keys were matched against the catalogue
   SnapshotTaken,    // the running programs were checked
   ProcessCreated,   // the platform's process creation returned
+  TurnBegun,        // the window thread's message loop took a message
+  TurnEnded,        // ... and is about to wait for the next one
 };
 
 using TraceSink = void (*)(TracePoint point);

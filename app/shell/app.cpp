@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/hook_channel_win.h"
+#include "engine/trace.h"
 #include "prefs/preferences_panel_win.h"
 #include "shell/shell_commands.h"
 #include "ui/main_window.h"
@@ -22,13 +23,22 @@ std::unique_ptr<PreferencesPort> MakePreferencesPanel(const PreferenceServices& 
   return std::make_unique<PreferencesPanel>(services);
 }
 
+void DispatchOne(MainWindow& window, MSG& message) {
+  window.PreviewKey(message);
+  if (window.Handle() && IsDialogMessageA(window.Handle(), &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+}
+
+// Every turn is marked: the window thread must never stay busy for long, since
+// the system calls the keyboard hook on this thread for programs that cannot
+// load the hook library, and their typing waits for it.
 int RunMessageLoop(MainWindow& window) {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    window.PreviewKey(message);
-    if (window.Handle() && IsDialogMessageA(window.Handle(), &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
+    TraceMark(TracePoint::TurnBegun);
+    DispatchOne(window, message);
+    TraceMark(TracePoint::TurnEnded);
   }
   return static_cast<int>(message.wParam);
 }

@@ -1,6 +1,7 @@
 #include "shell/splash_win.h"
 
 #include "base/wide_text.h"
+#include "win/dpi_win.h"
 #include "win/window.h"
 
 namespace vantor::win {
@@ -9,9 +10,10 @@ namespace {
 
 constexpr int kWidth = 217, kHeight = 53;
 
-HWND Label(HWND parent, const wchar_t* text, int y, HFONT font) {
-  HWND label = CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE | SS_CENTER, 8, y - 8, 201, 15,
-                               parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+HWND SplashLine(HWND parent, const wchar_t* text, int y, HFONT font, int dpi) {
+  const Placement at = ScaledPlacement({8, y - 8, 201, 15}, dpi);
+  HWND label = CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE | SS_CENTER, at.x, at.y, at.width,
+                               at.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return label;
 }
@@ -20,7 +22,9 @@ HWND Label(HWND parent, const wchar_t* text, int y, HFONT font) {
 
 void SplashWindow::Show(HWND owner) {
   const DWORD style = WS_POPUP | WS_BORDER;
-  RECT frame{0, 0, kWidth, kHeight};
+  // Not yet shown, the splash has the DPI of the screen it opens on.
+  const int dpi = WindowDpi(nullptr);
+  RECT frame{0, 0, Scaled(kWidth, dpi), Scaled(kHeight, dpi)};
   AdjustWindowRectEx(&frame, style, FALSE, WS_EX_TOOLWINDOW);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
   window_ = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"Vantor", style,
@@ -28,13 +32,12 @@ void SplashWindow::Show(HWND owner) {
                             width, height, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window_) return;
   if (HMENU menu = GetSystemMenu(window_, FALSE)) DeleteMenu(menu, SC_CLOSE, MF_BYCOMMAND);
-  font_ = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
-  Label(window_, L"Vantor", 17, font_);
-  Label(window_, WideFromUtf8("\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB0 "
+  font_ = CreateUiFont(dpi);
+  SplashLine(window_, L"Vantor", 17, font_, dpi);
+  SplashLine(window_, WideFromUtf8("\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB0 "
                       "\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x8B...")
             .c_str(),
-        41, font_);
+        41, font_, dpi);
   ShowWindow(window_, SW_SHOWNOACTIVATE);
   UpdateWindow(window_);
   ProcessPendingMessages();

@@ -4,10 +4,24 @@
 #include "i18n/fixed_texts.h"
 #include "ui/shift_state_win.h"
 #include "ui/window_shortcuts.h"
+#include "win/dpi_win.h"
 
 namespace vantor {
 
 namespace {
+
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
+constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+
+// The outer size of a window whose client area is the 96-DPI layout scaled to `dpi`.
+SIZE FrameSize(int clientWidth96, int clientHeight96, int dpi) {
+  RECT frame{0, 0, win::Scaled(clientWidth96, dpi), win::Scaled(clientHeight96, dpi)};
+  AdjustWindowRectEx(&frame, kMainStyle, FALSE, 0);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
 
 // Messages of our own, beside the hook's registered key-event message.
 enum : UINT {
@@ -54,21 +68,20 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::Create() {
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
-  RECT frame{0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&frame, style, FALSE, 0);
-  if (!win::Window::Create("QX_MainWindow", kProgramTitle, style, 0, 147, 146, frame.right - frame.left,
-                           frame.bottom - frame.top, nullptr))
+  frame_ = FrameSize(kClientWidth, kClientHeight, win::WindowDpi(nullptr));
+  if (!win::Window::Create("QX_MainWindow", kProgramTitle, kMainStyle, 0, 147, 146, frame_.cx, frame_.cy, nullptr))
     return false;
+  // The window's monitor may have another DPI than the system's.
+  const int dpi = win::WindowDpi(Handle());
+  frame_ = FrameSize(kClientWidth, kClientHeight, dpi);
   // Centred on the screen's work area.
   RECT work{};
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-  SetWindowPos(Handle(), nullptr, work.left + (work.right - work.left - width) / 2,
-               work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(Handle(), nullptr, work.left + (work.right - work.left - frame_.cx) / 2,
+               work.top + (work.bottom - work.top - frame_.cy) / 2, frame_.cx, frame_.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 
-  font_ = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Tahoma");
+  font_ = win::CreateUiFont(dpi);
   int id = 100;  // control identifiers, for the dialog manager and tests
   if (!controls_.Create(Handle(), font_, id)) return false;
   if (!prefs_->Create({Handle(), controls_.programOptionsGroup.Handle(), controls_.listOptionsGroup.Handle(),
@@ -141,6 +154,15 @@ void MainWindow::OnStatusResult() {
     ApplyStatusResult(*result, catalogue_.Generation(), *rows_, catalogue_.entries, display_);
 }
 
+void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  const HFONT font = win::CreateUiFont(dpi);
+  frame_ = {suggested.right - suggested.left, suggested.bottom - suggested.top};
+  SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, frame_.cx, frame_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  win::Control::PlaceAllAnew(Handle(), dpi, font);
+  if (font_) DeleteObject(font_);
+  font_ = font;
+}
+
 // Controls' notifications; menus are tracked with TPM_RETURNCMD and the dialog
 // manager's IDOK/IDCANCEL (lParam 0) mean nothing here.
 void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -181,14 +203,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITMENUPOPUP:
       if (HIWORD(lParam)) EnableMenuItem(GetSystemMenu(Handle(), FALSE), SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
       break;
+    case WM_DPICHANGED: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_GETMINMAXINFO: {
-      // Neither smaller nor larger than it is.
-      RECT frame{};
-      if (GetWindowRect(Handle(), &frame) && frame.right > frame.left) {
-        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        const POINT size{frame.right - frame.left, frame.bottom - frame.top};
-        limits->ptMinTrackSize = limits->ptMaxTrackSize = limits->ptMaxSize = size;
-      }
+      if (!frame_.cx) break;
+      // Neither smaller nor larger than its DPI makes it, even beyond the screen.
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+      limits->ptMinTrackSize = limits->ptMaxTrackSize = limits->ptMaxSize = {frame_.cx, frame_.cy};
       return 0;
     }
     case WM_CLOSE:

@@ -82,6 +82,8 @@ class MainWindow : public win::Window,
   void OnStatusTick();
   void OnStatusResult();
   void RunShortcut(WindowShortcut shortcut);
+  // The window moved to a monitor of another DPI: the suggested frame, controls and font anew.
+  void OnDpiChanged(int dpi, const RECT& suggested);
   void OnCommand(WPARAM wParam, LPARAM lParam);
   bool OptionOn(SettingId id) const { return settings_.Flag(id); }
   void TrimWorkingSet() { workingSet_.Trim(); }
@@ -158,6 +160,7 @@ class MainWindow : public win::Window,
   win::HookChannel& channel_;
   win::HookLibrary& library_;
   HFONT font_ = nullptr;
+  SIZE frame_{};  // the window's one size, set by its DPI
   HICON windowIcon_ = nullptr;
   HICON trayIconImage_ = nullptr;
   HANDLE singleInstance_ = nullptr;

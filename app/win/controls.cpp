@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "win/dpi_win.h"
+
 namespace vantor::win {
 
 namespace {
@@ -61,7 +63,9 @@ std::string Control::Text() const {
 }
 
 bool Control::Create(HWND parent, const char* className, const std::string& text, DWORD style, DWORD exStyle,
-                     Placement at, int id, HFONT font) {
+                     Placement at96, int id, HFONT font) {
+  at96_ = at96;
+  const Placement at = ScaledPlacement(at96, WindowDpi(parent));
   hwnd_ = CreateWindowExA(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, at.x, at.y, at.width,
                           at.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                           GetModuleHandleA(nullptr), nullptr);
@@ -74,6 +78,25 @@ bool Control::Create(HWND parent, const char* className, const std::string& text
     return false;
   }
   return true;
+}
+
+void Control::PlaceAllAnew(HWND topLevel, int dpi, HFONT font) {
+  struct Scale {
+    int dpi;
+    HFONT font;
+  } scale{dpi, font};
+  EnumChildWindows(
+      topLevel,
+      [](HWND child, LPARAM data) -> BOOL {
+        const Scale& scale = *reinterpret_cast<const Scale*>(data);
+        if (Control* control = ControlOf(child)) {
+          const Placement at = ScaledPlacement(control->at96_, scale.dpi);
+          SetWindowPos(child, nullptr, at.x, at.y, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
+          SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(scale.font), TRUE);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&scale));
 }
 
 void Control::RouteCommand(HWND child, int code) {

@@ -44,10 +44,13 @@ class Control {
 
   // Hands a WM_COMMAND notification from `child` to its control object.
   static void RouteCommand(HWND child, int code);
+  // Places every control inside `topLevel` anew at its 96-DPI placement scaled
+  // to `dpi`, with `font` (the window moved to a monitor of another DPI).
+  static void PlaceAllAnew(HWND topLevel, int dpi, HFONT font);
 
  protected:
   bool Create(HWND parent, const char* className, const std::string& text, DWORD style, DWORD exStyle,
-              Placement at, int id, HFONT font);
+              Placement at96, int id, HFONT font);
   virtual void OnCommand(int /*code*/) {}
   virtual bool OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
@@ -57,6 +60,7 @@ class Control {
   static Control* ControlOf(HWND window);
   HWND hwnd_ = nullptr;
   bool handCursor_ = false;
+  Placement at96_{};  // as given, for 96 DPI; the control is placed at it scaled
 };
 
 // A frame with a caption. It parents the controls inside it and passes their

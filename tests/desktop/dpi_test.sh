@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The main window at several screen DPIs (the registry's LogPixels, read by
+# each program as it starts): its client area and every control's rectangle
+# are those at 96 DPI scaled, within a pixel, and every caption fits its
+# control. Prints PASS/FAIL lines.
+set -u
+# shellcheck source=tests/desktop/lib.sh
+source "$(dirname "$0")/lib.sh"
+desktop_env
+
+set_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+}
+# The prefix is shared with the other desktop tests: they expect 96 DPI.
+trap 'set_dpi 96; desktop_cleanup' EXIT
+
+# The main window's layout with the screen at DPI, into $TEST_TMP/layout.DPI.
+layout() {
+  set_dpi "$1"
+  make_program_folder "dpi$1" || return 1
+  set_ini PROGRAM ConfirmExit 0
+  start_program
+  wait_window "Vantor 1.0.1.3" 30 || return 1
+  wine "$bin/dpi_layout.exe" "$WINDOW_HANDLE" | tr -d '\r' >"$TEST_TMP/layout.$1"
+  sendmsg post "$WINDOW_HANDLE" WM_CLOSE >/dev/null
+  wait_exit "$PROGRAM_PID" 20
+}
+
+# Each rectangle at DPI against the one at 96 DPI scaled; prints the misfits.
+# The height of a closed drop-down list follows its font, not the layout.
+misplaced() {
+  awk -v dpi="$1" '
+    function far(actual, at96) { d = actual - at96 * dpi / 96; return d > 1 || d < -1 }
+    FNR == 1 && $1 == "screen" {
+      split($3, c, /[=x]/)
+      if (NR == FNR) { w = c[2]; h = c[3] } else if (far(c[2], w) || far(c[3], h)) print "client " c[2] "x" c[3]
+      next
+    }
+    $1 == "control" {
+      for (i = 2; i <= 5; i++) { split($i, kv, "="); value[i] = kv[2] }
+      split(value[4], p, ","); split(value[5], s, "x")
+      if (NR == FNR) { n++; x[n] = p[1]; y[n] = p[2]; cw[n] = s[1]; ch[n] = s[2]; next }
+      m++
+      if (far(p[1], x[m]) || far(p[2], y[m]) || far(s[1], cw[m]) || (value[3] != "ComboBox" && far(s[2], ch[m])))
+        print value[2] " " value[3] " " value[4] " " value[5] " (at 96 DPI " x[m] "," y[m] " " cw[m] "x" ch[m] ")"
+    }
+    END { if (m != n) print "controls: " m " at " dpi " DPI, " n " at 96" }
+  ' "$TEST_TMP/layout.96" "$TEST_TMP/layout.$1"
+}
+
+# Captions wider than the room their control gives them.
+cut_captions() {
+  awk '$1 == "control" { split($6, e, "="); split($7, r, "="); if (e[2] + 0 > r[2] + 0) print $2, $3, $6, $7 }' \
+    "$TEST_TMP/layout.$1"
+}
+
+for dpi in 96 120 144 192; do
+  check "window_opens_at_${dpi}_dpi" layout "$dpi"
+  check_equal "screen_has_${dpi}_dpi" "screen dpi=$dpi" "$(head -n 1 "$TEST_TMP/layout.$dpi" | cut -d ' ' -f 1-2)"
+  [ "$dpi" = 96 ] && check_equal client_area_at_96_dpi "screen dpi=96 client=649x553" "$(head -n 1 "$TEST_TMP/layout.96")"
+  [ "$dpi" = 96 ] || check_equal "layout_scaled_at_${dpi}_dpi" "" "$(misplaced "$dpi")"
+  check_equal "captions_fit_at_${dpi}_dpi" "" "$(cut_captions "$dpi")"
+done
