@@ -74,6 +74,10 @@ bool MainControls::Create(HWND window, HFONT font) {
     check(addPositions[i].Create(add, "", {8, 16 + 16 * i, i == 3 ? 121 : 123, 17}, id++, font, i == 0));
   check(userPosBox.Create(add, {136, 64, 31, 17}, id++, font, digits));
 
+  // Added later, so the identifiers above stay as they were.
+  check(keyConflictLabel.Create(editor, "", {6, 101, 51, 94}, id++, font, false));
+  check(launchOptionsButton.Create(editor, "", {6, 197, 51, 17}, id++, font));
+
   // The state of a new window: the three buttons and the sound controls off.
   for (win::Control* off : std::initializer_list<win::Control*>{&soundBox, &browseSoundButton, &playSoundButton,
                                                                 &addButton, &saveButton, &deleteButton})
@@ -81,7 +85,7 @@ bool MainControls::Create(HWND window, HFONT font) {
 
   for (win::Control* hand : std::initializer_list<win::Control*>{
            &entryList, &browseProgramButton, &testRunButton, &browseSoundButton, &playSoundButton, &addButton,
-           &saveButton, &deleteButton, &soundCheck, &windowBox, &entryPriorityBox, &programPriorityBox,
+           &saveButton, &deleteButton, &launchOptionsButton, &soundCheck, &windowBox, &entryPriorityBox, &programPriorityBox,
            &languageBox, &keyBox})
     hand->UseHandCursor();
   for (auto& box : modifierBoxes) box.UseHandCursor();

@@ -125,6 +125,7 @@ class MainWindow : public win::Window,
   void AddItem(GuiList list, const std::string& text) override;
   void SetMenuItem(GuiMenu menu, int position, const std::string& text) override;
   void FitFixedLists() override;
+  void ShowAddedCaptions(const AddedTexts& texts) override;
 
   // app/prefs/preferences_win.cpp
   void WirePreferences();
