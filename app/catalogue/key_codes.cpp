@@ -59,10 +59,12 @@ std::uint8_t ModifierKeyCode(int choice) {
 }
 
 const std::string& KeyName(int code) {
-  static const NameTable names = BuildNameTable();
+  // Built on the heap at first use and kept for the program's life: a static
+  // table of 256 strings would sit in the image's data as 8 KB of zeros.
+  static const NameTable* const names = new NameTable(BuildNameTable());
   static const std::string none;
   if (code < kFirstNamedCode || code > kLastNamedCode) return none;
-  return names[static_cast<std::size_t>(code)];
+  return (*names)[static_cast<std::size_t>(code)];
 }
 
 std::optional<int> ModifierFromKeyUp(int genericCode, AsyncKeyQuery& keys) {

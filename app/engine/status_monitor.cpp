@@ -32,21 +32,21 @@ StatusWorker::StatusWorker(ProcessControl& processes, ResultReady resultReady)
 StatusWorker::~StatusWorker() { Stop(); }
 
 void StatusWorker::Start() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (thread_.joinable() || stopping_) return;
-  thread_ = std::thread(&StatusWorker::Run, this);
+  WorkerLock lock(*sync_);
+  if (sync_->Started() || stopping_) return;
+  sync_->Start([this] { Run(); });
 }
 
 void StatusWorker::Request(StatusRequest request) {
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    WorkerLock lock(*sync_);
     request_ = std::move(request);
   }
-  wake_.notify_one();
+  sync_->Wake();
 }
 
 std::optional<StatusResult> StatusWorker::TakeResult() {
-  std::lock_guard<std::mutex> lock(mutex_);
+  WorkerLock lock(*sync_);
   std::optional<StatusResult> taken = std::move(result_);
   result_.reset();
   return taken;
@@ -54,33 +54,34 @@ std::optional<StatusResult> StatusWorker::TakeResult() {
 
 void StatusWorker::Stop() {
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    WorkerLock lock(*sync_);
     stopping_ = true;
     request_.reset();
   }
-  wake_.notify_one();
-  if (thread_.joinable()) thread_.join();
+  sync_->Wake();
+  sync_->Join();
 }
 
 void StatusWorker::Run() {
-  std::unique_lock<std::mutex> lock(mutex_);
+  sync_->Lock();
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || request_.has_value(); });
-    if (stopping_) return;
+    while (!stopping_ && !request_.has_value()) sync_->Wait();
+    if (stopping_) break;
     StatusRequest request = std::move(*request_);
     request_.reset();
 
-    lock.unlock();
+    sync_->Unlock();
     StatusResult result{request.generation, {}, processes_.RunningAll(request.fileNames)};
     result.fileNames = std::move(request.fileNames);
-    lock.lock();
+    sync_->Lock();
 
-    if (stopping_) return;
+    if (stopping_) break;
     result_ = std::move(result);
-    lock.unlock();
+    sync_->Unlock();
     resultReady_();
-    lock.lock();
+    sync_->Lock();
   }
+  sync_->Unlock();
 }
 
 void RequestStatusPass(const TProgArray& entries, std::uint64_t generation, StatusRequests& worker) {

@@ -6,15 +6,14 @@
 // thread never touches the catalogue or the list, so no lock guards them.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "base/worker_sync.h"
 #include "catalogue/entry_rows.h"
 #include "catalogue/list_display.h"
 #include "catalogue/prog.h"
@@ -73,12 +72,10 @@ class StatusWorker : public StatusRequests {
 
   ProcessControl& processes_;
   ResultReady resultReady_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
+  std::unique_ptr<WorkerSync> sync_ = MakeWorkerSync();
   std::optional<StatusRequest> request_;
   std::optional<StatusResult> result_;
   bool stopping_ = false;
-  std::thread thread_;
 };
 
 // The status timer's tick: asks for a pass when the catalogue has entries.

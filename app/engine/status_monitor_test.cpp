@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include "catalogue/memory_rows.h"
 #include "catalogue/row_parts.h"

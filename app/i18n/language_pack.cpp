@@ -23,14 +23,7 @@ constexpr CaptionKey kCaptionKeys[] = {
     {43, GuiCaption::ConfRunCheck},       {44, GuiCaption::ConfResCheck},    {45, GuiCaption::ConfClsCheck},
     {46, GuiCaption::NotKeysCheck},       {47, GuiCaption::AddButton},       {48, GuiCaption::SaveButton},
     {49, GuiCaption::DeleteButton},       {50, GuiCaption::ProgramOptionsGroup},
-    {51, GuiCaption::AutoRunCheck},       {52, GuiCaption::SavParOnMinCheck}, {53, GuiCaption::ManActProcCheck},
-    {54, GuiCaption::ManParAddCheck},     {55, GuiCaption::ClrParAftAddCheck}, {56, GuiCaption::NotProcKeysCheck},
-    {57, GuiCaption::ConfirmExitCheck},   {58, GuiCaption::ShowWindowCheck}, {59, GuiCaption::StayOnTopCheck},
-    {60, GuiCaption::ShowAftStopCheck},   {61, GuiCaption::StopAftShowCheck}, {62, GuiCaption::StartOnMinCheck},
-    {63, GuiCaption::MinOnStartCheck},    {64, GuiCaption::SnapCheck},       {65, GuiCaption::TransparencyLabel},
-    {66, GuiCaption::LanguageLabel},      {67, GuiCaption::ListOptionsGroup}, {68, GuiCaption::AutoNumbCheck},
-    {69, GuiCaption::DragDropCheck},      {70, GuiCaption::GoAftAddCheck},   {71, GuiCaption::GoAftDelCheck},
-    {72, GuiCaption::ManCurPosCheck},     {73, GuiCaption::ShowStatusCheck}, {74, GuiCaption::ShowKeysCheck},
+    {65, GuiCaption::TransparencyLabel},  {66, GuiCaption::LanguageLabel},   {67, GuiCaption::ListOptionsGroup},
     {75, GuiCaption::AddPositionGroup},   {76, GuiCaption::AddAtTopRadio},   {77, GuiCaption::AddInMiddleRadio},
     {78, GuiCaption::AddAtEndRadio},      {79, GuiCaption::AddAtPositionRadio},
 };
@@ -61,6 +54,7 @@ std::string WithShortcut(const std::string& caption, const char* shortcut) {
 
 void ApplyGuiText(int n, const std::string& value, LanguagePackTargets& targets, LanguageTexts& texts) {
   texts.gui[static_cast<std::size_t>(n)] = value;
+  targets.GuiText(n, value);
   if (n == 0) targets.SetTitle(std::string(kProgramTitle) + value);
   if (n == gui_text::kNewEntryRow) targets.AddItem(GuiList::EntryList, value);
   for (const CaptionKey& caption : kCaptionKeys)

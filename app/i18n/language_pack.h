@@ -13,18 +13,14 @@
 namespace vantor {
 
 // Controls that take a caption from the pack, in the order of their keys.
+// The option check boxes are not among them: each option's row names its own
+// text key and takes the text through GuiText.
 enum class GuiCaption {
   CatalogueGroup, ListGroup, EditorGroup, NameLabel, PathLabel, KeysLabel, WindowLabel,
   EntryPriorityLabel, ProgramPriorityLabel, SoundCheck,
   NotRunCheck, NotCopyCheck, RestartCheck, CloseCheck, ConfRunCheck, ConfResCheck, ConfClsCheck, NotKeysCheck,
   AddButton, SaveButton, DeleteButton,
-  ProgramOptionsGroup,
-  AutoRunCheck, SavParOnMinCheck, ManActProcCheck, ManParAddCheck, ClrParAftAddCheck, NotProcKeysCheck,
-  ConfirmExitCheck, ShowWindowCheck, StayOnTopCheck, ShowAftStopCheck, StopAftShowCheck, StartOnMinCheck,
-  MinOnStartCheck, SnapCheck,
-  TransparencyLabel, LanguageLabel,
-  ListOptionsGroup,
-  AutoNumbCheck, DragDropCheck, GoAftAddCheck, GoAftDelCheck, ManCurPosCheck, ShowStatusCheck, ShowKeysCheck,
+  ProgramOptionsGroup, TransparencyLabel, LanguageLabel, ListOptionsGroup,
   AddPositionGroup, AddAtTopRadio, AddInMiddleRadio, AddAtEndRadio, AddAtPositionRadio,
 };
 
@@ -43,6 +39,8 @@ class LanguagePackTargets {
   virtual ~LanguagePackTargets() = default;
   virtual void SetTitle(const std::string& title) = 0;
   virtual void SetCaption(GuiCaption control, const std::string& text) = 0;
+  // Every GUI text with its key, for targets that look texts up by key.
+  virtual void GuiText(int /*key*/, const std::string& /*text*/) {}
   virtual void AddItem(GuiList list, const std::string& text) = 0;
   virtual void SetMenuItem(GuiMenu menu, int position, const std::string& text) = 0;
   // After all GUI texts: each fixed drop-down list (the modifier, window-state

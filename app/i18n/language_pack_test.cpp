@@ -71,8 +71,10 @@ TEST_F(LanguagePackTest, CompletePackFillsEveryTarget) {
   EXPECT_EQ(targets_.captions[GuiCaption::EntryPriorityLabel][0], "g31");
   EXPECT_EQ(targets_.captions[GuiCaption::ProgramPriorityLabel][0], "g31");
   EXPECT_EQ(targets_.captions[GuiCaption::NotRunCheck][0], "g39");
-  EXPECT_EQ(targets_.captions[GuiCaption::AutoRunCheck][0], "g51");
-  EXPECT_EQ(targets_.captions[GuiCaption::SnapCheck][0], "g64");
+  // Every text also by its key, once: the option check boxes take theirs so.
+  EXPECT_EQ(targets_.keyed.size(), static_cast<std::size_t>(kGuiTextCount));
+  EXPECT_EQ(targets_.keyed[51], std::vector<std::string>{"g51"});
+  EXPECT_EQ(targets_.keyed[64], std::vector<std::string>{"g64"});
   EXPECT_EQ(targets_.captions[GuiCaption::AddAtPositionRadio][0], "g79");
 
   using M = std::pair<GuiMenu, int>;

@@ -69,10 +69,12 @@ class RecordingTargets : public LanguagePackTargets {
     menus[{menu, position}].push_back(text);
     calls.push_back("menu " + text);
   }
+  void GuiText(int key, const std::string& text) override { keyed[key].push_back(text); }
   void FitFixedLists() override { calls.push_back("fit"); }
 
   std::vector<std::string> calls;
   std::map<GuiCaption, std::vector<std::string>> captions;
+  std::map<int, std::vector<std::string>> keyed;
   std::map<GuiList, std::vector<std::string>> items;
   std::map<std::pair<GuiMenu, int>, std::vector<std::string>> menus;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/hook_channel_win.h"
+#include "prefs/preferences_panel_win.h"
 #include "shell/shell_commands.h"
 #include "ui/main_window.h"
 
@@ -15,6 +16,10 @@ namespace {
 std::unique_ptr<WindowCommands> MakeShellCommands(const CommandServices& services) {
   return std::make_unique<ShellCommands>(services.port, services.boxes, services.texts, services.options,
                                          services.processes, services.entries, services.workingSet);
+}
+
+std::unique_ptr<PreferencesPort> MakePreferencesPanel(const PreferenceServices& services) {
+  return std::make_unique<PreferencesPanel>(services);
 }
 
 int RunMessageLoop(MainWindow& window) {
@@ -38,7 +43,7 @@ int RunApp() {
     win::OpenHookChannelOrFail(channel, boxes);
   }
   win::HookLibrary library;
-  MainWindow window(channel, library, MakeShellCommands);
+  MainWindow window(channel, library, MakeShellCommands, MakePreferencesPanel);
   if (!window.Create()) return 1;
   window.StartUp();
   return RunMessageLoop(window);

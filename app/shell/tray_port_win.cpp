@@ -5,7 +5,6 @@
 #include <shellapi.h>
 
 #include "i18n/fixed_texts.h"
-#include "prefs/number_box.h"
 #include "shell/shell_commands.h"
 
 namespace vantor {
@@ -21,12 +20,9 @@ void MainWindow::SendMinimize() { SendMessageA(Handle(), WM_SYSCOMMAND, SC_MINIM
 
 void MainWindow::HideWindow() { ShowWindow(Handle(), SW_HIDE); }
 
-int MainWindow::TransparencyBoxNumber() const { return LeadingNumber(controls_.transparencyBox.Text()); }
+int MainWindow::TransparencyBoxNumber() const { return prefs_->TransparencyBoxNumber(); }
 
-void MainWindow::CommitTransparencyBox() {
-  lastTransparencyKey_ = VK_RETURN;
-  OnTransparencyKey(VK_RETURN);
-}
+void MainWindow::CommitTransparencyBox() { prefs_->CommitTransparencyBox(); }
 
 void MainWindow::SetProcessingMenuItem(const std::string& caption) { trayMenu_.SetCaption(2, caption); }
 

@@ -8,7 +8,7 @@ win::EditBox& WindowEditorFields::Box(EditorText box) const {
     case EditorText::PathBox: return c_.pathBox;
     case EditorText::KeyBox: return c_.keyBox;
     case EditorText::SoundBox: return c_.soundBox;
-    case EditorText::UserPosBox: return c_.userPosBox;
+    case EditorText::UserPosBox: return prefs_.UserPosBox();
   }
   return c_.nameBox;
 }
@@ -32,7 +32,7 @@ win::Control& WindowEditorFields::ControlFor(EditorControl control) const {
     case EditorControl::PathBox: return c_.pathBox;
     case EditorControl::KeyBox: return c_.keyBox;
     case EditorControl::SoundBox: return c_.soundBox;
-    case EditorControl::UserPosBox: return c_.userPosBox;
+    case EditorControl::UserPosBox: return prefs_.UserPosBox();
     case EditorControl::ModifierBox1:
     case EditorControl::ModifierBox2:
     case EditorControl::ModifierBox3:
@@ -60,10 +60,6 @@ bool WindowEditorFields::Enabled(EditorControl control) const { return ControlFo
 void WindowEditorFields::SetEnabled(EditorControl control, bool enabled) { ControlFor(control).Enable(enabled); }
 void WindowEditorFields::Focus(EditorControl control) { ControlFor(control).Focus(); }
 
-AddPosition WindowEditorFields::AddOnPos() const {
-  for (int i = 0; i < 4; ++i)
-    if (c_.addPositions[static_cast<std::size_t>(i)].Checked()) return static_cast<AddPosition>(i);
-  return AddPosition::End;
-}
+AddPosition WindowEditorFields::AddOnPos() const { return prefs_.AddOnPos(); }
 
 }  // namespace vantor

@@ -5,13 +5,14 @@
 #include "ui/editor_fields.h"
 #include "ui/file_chooser.h"
 #include "ui/main_controls.h"
+#include "ui/preferences_port.h"
 #include "win/file_dialog.h"
 
 namespace vantor {
 
 class WindowEditorFields : public EditorFields {
  public:
-  explicit WindowEditorFields(MainControls& controls) : c_(controls) {}
+  WindowEditorFields(MainControls& controls, PreferencesPort& preferences) : c_(controls), prefs_(preferences) {}
 
   std::string Text(EditorText box) const override;
   void SetText(EditorText box, const std::string& text) override;
@@ -32,6 +33,7 @@ class WindowEditorFields : public EditorFields {
   win::CheckBox& Check(EditorCheck box) const;
   win::Control& ControlFor(EditorControl control) const;
   MainControls& c_;
+  PreferencesPort& prefs_;  // the add position and its box
 };
 
 // The shared open-file dialog; no box of ours may open while it is up.

@@ -8,6 +8,8 @@
 
 #include "catalogue/archive_file_win.h"
 #include "catalogue/duplicates.h"
+#include "catalogue/memory_rows.h"
+#include "catalogue/row_parts.h"
 #include "ui/list_events.h"
 #include "ui/shift_state_win.h"
 #include "ui/window_snap.h"
@@ -64,7 +66,7 @@ bool MainWindow::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   // The check box, not the setting: the list's messages during creation come
   // before the settings are shown and before the rows exist.
-  if (controls_.listOptions[MainControls::kDragDropOption].Checked()) OnDragMessage(message, wParam, lParam);
+  if (prefs_->DragDropChecked()) OnDragMessage(message, wParam, lParam);
   return false;
 }
 
@@ -141,6 +143,36 @@ void MainWindow::OnDragMessage(UINT message, WPARAM, LPARAM lParam) {
     }
     default: break;
   }
+}
+
+void MainWindow::ListSwitchChanged(SettingId changedSwitch) {
+  const bool on = settings_.Flag(changedSwitch);
+  if (rows_->Count() > 1) {
+    // Worked on in a copy and written back in one pass (see ReplaceFrom).
+    MemoryRows rows;
+    rows.rows = rows_->TextsFrom(0);
+    switch (changedSwitch) {
+      case SettingId::AutoNumb: Numbering(rows, display_, on, 1); break;
+      case SettingId::ShowKeys: KeyMarks(rows, catalogue_.entries, on, 1); break;
+      case SettingId::ShowStatus:
+        // The key texts stay at the rows' ends.
+        if (display_.ShowKeys) KeyMarks(rows, catalogue_.entries, false, 1);
+        StatusMarks(rows, catalogue_.entries, display_, on, 1);
+        if (display_.ShowKeys) KeyMarks(rows, catalogue_.entries, true, 1);
+        break;
+      default: break;
+    }
+    const int selected = rows_->Selected();
+    rows_->LockUpdates(true);
+    rows_->ReplaceFrom(1, rows.TextsFrom(1));
+    rows_->Select(selected);
+    rows_->UpdateExtent();
+    rows_->LockUpdates(false);
+  }
+  display_.AutoNumb = settings_.Flag(SettingId::AutoNumb);
+  display_.ShowStatus = settings_.Flag(SettingId::ShowStatus);
+  display_.ShowKeys = settings_.Flag(SettingId::ShowKeys);
+  if (changedSwitch == SettingId::ShowStatus) EnableStatusTimer(on);
 }
 
 void MainWindow::CatalogueReplaced() { editor_->CatalogueReplaced(); }

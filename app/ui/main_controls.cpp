@@ -2,10 +2,9 @@
 
 namespace vantor {
 
-bool MainControls::Create(HWND window, HFONT font) {
+bool MainControls::Create(HWND window, HFONT font, int& id) {
   using win::EditBox;
   using win::Placement;
-  int id = 100;  // control identifiers, for the dialog manager and tests
   bool ok = true;
   auto check = [&ok](bool created) { ok = ok && created; };
 
@@ -55,28 +54,10 @@ bool MainControls::Create(HWND window, HFONT font) {
   check(saveButton.Create(catalogue, "", {240, 504, 89, 25}, id++, font));
   check(deleteButton.Create(catalogue, "", {337, 504, 88, 25}, id++, font));
 
-  HWND program = programOptionsGroup.Handle();
-  for (int i = 0; i < 14; ++i) check(programOptions[i].Create(program, "", {8, 15 + 16 * i, 178, 17}, id++, font));
-  check(transparencyLabel.Create(program, "", {8, 241, 151, 15}, id++, font, false));
-  EditBox::Options digits;
-  digits.digitsOnly = true;
-  check(transparencyBox.Create(program, {161, 241, 25, 17}, id++, font, digits));
-  check(programPriorityLabel.Create(program, "", {8, 264, 70, 15}, id++, font, false));
-  check(programPriorityBox.Create(program, {80, 261, 105, 0}, id++, font));
-  check(languageLabel.Create(program, "", {8, 288, 70, 15}, id++, font, false));
-  check(languageBox.Create(program, {80, 285, 105, 0}, id++, font));
-
-  HWND list = listOptionsGroup.Handle();
-  for (int i = 0; i < 7; ++i) check(listOptions[i].Create(list, "", {8, 15 + 16 * i, 177, 17}, id++, font));
-
-  HWND add = addPositionGroup.Handle();
-  for (int i = 0; i < 4; ++i)
-    check(addPositions[i].Create(add, "", {8, 16 + 16 * i, i == 3 ? 121 : 123, 17}, id++, font, i == 0));
-  check(userPosBox.Create(add, {136, 64, 31, 17}, id++, font, digits));
-
-  // Added later, so the identifiers above stay as they were.
-  check(keyConflictLabel.Create(editor, "", {6, 101, 51, 94}, id++, font, false));
-  check(launchOptionsButton.Create(editor, "", {6, 197, 51, 17}, id++, font));
+  // Added later: identifiers of their own, so those of every other control stay as they were.
+  int addedId = 900;
+  check(keyConflictLabel.Create(editor, "", {6, 101, 51, 94}, addedId++, font, false));
+  check(launchOptionsButton.Create(editor, "", {6, 197, 51, 17}, addedId++, font));
 
   // The state of a new window: the three buttons and the sound controls off.
   for (win::Control* off : std::initializer_list<win::Control*>{&soundBox, &browseSoundButton, &playSoundButton,
@@ -85,14 +66,10 @@ bool MainControls::Create(HWND window, HFONT font) {
 
   for (win::Control* hand : std::initializer_list<win::Control*>{
            &entryList, &browseProgramButton, &testRunButton, &browseSoundButton, &playSoundButton, &addButton,
-           &saveButton, &deleteButton, &launchOptionsButton, &soundCheck, &windowBox, &entryPriorityBox, &programPriorityBox,
-           &languageBox, &keyBox})
+           &saveButton, &deleteButton, &launchOptionsButton, &soundCheck, &windowBox, &entryPriorityBox, &keyBox})
     hand->UseHandCursor();
   for (auto& box : modifierBoxes) box.UseHandCursor();
   for (auto& box : entryOptions) box.UseHandCursor();
-  for (auto& box : programOptions) box.UseHandCursor();
-  for (auto& box : listOptions) box.UseHandCursor();
-  for (auto& radio : addPositions) radio.UseHandCursor();
   return ok;
 }
 

@@ -1,4 +1,6 @@
-// Every control of the main window, created at its place by CreateControls.
+// The main window's frames, the catalogue list and the entry editor's
+// controls, created at their places. The preferences' controls belong to
+// their panel, in the frames made here.
 #pragma once
 
 #include <array>
@@ -27,19 +29,8 @@ struct MainControls {
   win::PushButton launchOptionsButton;
   win::Label keyConflictLabel;
 
-  // AutoRun .. Snap, in the order of the settings file
-  std::array<win::CheckBox, 14> programOptions;
-  win::Label transparencyLabel, programPriorityLabel, languageLabel;
-  win::EditBox transparencyBox;
-  win::DropDownList programPriorityBox, languageBox;
-
-  // AutoNumb, DragDrop, GoAftAdd, GoAftDel, ManCurPos, ShowStatus, ShowKeys
-  std::array<win::CheckBox, 7> listOptions;
-  static constexpr std::size_t kDragDropOption = 1;
-  std::array<win::RadioButton, 4> addPositions;  // top, middle, end, at the position
-  win::EditBox userPosBox;
-
-  bool Create(HWND window, HFONT font);
+  // `nextId` comes back past the identifiers given here.
+  bool Create(HWND window, HFONT font, int& nextId);
 };
 
 }  // namespace vantor

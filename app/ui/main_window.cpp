@@ -35,13 +35,15 @@ std::vector<Item> ListMenuItems() {
 
 }  // namespace
 
-MainWindow::MainWindow(win::HookChannel& channel, win::HookLibrary& library, const MakeWindowCommands& makeCommands)
+MainWindow::MainWindow(win::HookChannel& channel, win::HookLibrary& library, const MakeWindowCommands& makeCommands,
+                       const MakePreferences& makePreferences)
     : channel_(channel),
       library_(library),
       trayMenu_(TrayMenuItems(), 0),
       listMenu_(ListMenuItems()),
       keyBoxMenu_({{Kind::Item, "", -1, false}}),
-      shell_(makeCommands({*this, boxes_, texts_, settings_, processes_, catalogue_.entries, workingSet_})) {}
+      shell_(makeCommands({*this, boxes_, texts_, settings_, processes_, catalogue_.entries, workingSet_})),
+      prefs_(makePreferences({settings_, boxes_, texts_, workingSet_, programFolder_, *this})) {}
 
 MainWindow::~MainWindow() {
   if (statusWorker_) statusWorker_->Stop();
@@ -65,7 +67,12 @@ bool MainWindow::Create() {
 
   font_ = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Tahoma");
-  if (!controls_.Create(Handle(), font_)) return false;
+  int id = 100;  // control identifiers, for the dialog manager and tests
+  if (!controls_.Create(Handle(), font_, id)) return false;
+  if (!prefs_->Create({Handle(), controls_.programOptionsGroup.Handle(), controls_.listOptionsGroup.Handle(),
+                       controls_.addPositionGroup.Handle()},
+                      id, font_))
+    return false;
   rows_ = std::make_unique<ListBoxRows>(controls_.entryList);
   tray_ = std::make_unique<win::TrayIcon>(Handle(), kTrayMessage);
   statusTimer_.SetOwner(Handle());
@@ -80,7 +87,6 @@ bool MainWindow::Create() {
                                                         chooser_, workingSet_});
   WireEditor();
   WireList();
-  WirePreferences();
   return true;
 }
 
@@ -153,7 +159,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     case kTrayMessage: OnTrayMessage(lParam); return 0;
     case kStatusResultMessage: OnStatusResult(); return 0;
-    case kPriorityChosenMessage: OnProgramPriorityChosen(); return 0;
+    case kPriorityChosenMessage: prefs_->OnProgramPriorityChosen(); return 0;
     case WM_TIMER:
       if (wParam == statusTimer_.Id()) OnStatusTick();
       return 0;
@@ -164,7 +170,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_WINDOWPOSCHANGING:
-      if (snap_) SnapWindow(*reinterpret_cast<WINDOWPOS*>(lParam));
+      if (prefs_->Snap()) SnapWindow(*reinterpret_cast<WINDOWPOS*>(lParam));
       break;
     case WM_INITMENUPOPUP:
       if (HIWORD(lParam)) EnableMenuItem(GetSystemMenu(Handle(), FALSE), SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
@@ -196,9 +202,5 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   return win::Window::HandleMessage(message, wParam, lParam);
 }
-
-void MainWindow::EnableStatusTimer(bool on) { statusTimer_.Enable(on); }
-
-void MainWindow::SetStatusInterval(int milliseconds) { statusTimer_.SetInterval(static_cast<UINT>(milliseconds)); }
 
 }  // namespace vantor

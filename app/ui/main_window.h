@@ -7,7 +7,8 @@
 //   app/shell/tray_port_win.cpp     tray icon, commands and key processing
 //   app/shell/startup_win.cpp       start-up sequence and splash window
 //   app/shell/shutdown_win.cpp      close question, saving, end of session
-//   app/prefs/preferences_win.cpp   preference handlers and the settings load's targets
+//   settings_targets_win.cpp  the settings load's targets
+// The preferences are a panel of their own (PreferencesPort), made by the shell.
 //   editor_wiring_win.cpp   the entry editor and key capture
 //   list_wiring_win.cpp     the list's menu, function keys, dragging, list commands
 #pragma once
@@ -38,6 +39,7 @@
 #include "ui/list_events.h"
 #include "ui/list_box_rows.h"
 #include "ui/main_controls.h"
+#include "ui/preferences_port.h"
 #include "ui/shell_port.h"
 #include "win/async_keys.h"
 #include "win/popup_menu.h"
@@ -51,14 +53,14 @@ class MainWindow : public win::Window,
                    private ShellPort,
                    private LanguagePackTargets,
                    private SettingsLoadTargets,
-                   private ListCommandHost {
+                   private ListCommandHost,
+                   private ListSwitches {
  public:
   static constexpr int kClientWidth = 649;
   static constexpr int kClientHeight = 553;
-  // The program priority list's change, handled after the list's own work.
-  static constexpr UINT kPriorityChosenMessage = WM_APP + 3;
 
-  MainWindow(win::HookChannel& channel, win::HookLibrary& library, const MakeWindowCommands& makeCommands);
+  MainWindow(win::HookChannel& channel, win::HookLibrary& library, const MakeWindowCommands& makeCommands,
+             const MakePreferences& makePreferences);
   ~MainWindow() override;
 
   // Creates the window with its controls, menus and tray icon, hidden.
@@ -99,6 +101,7 @@ class MainWindow : public win::Window,
   int ReportLineLimit() const override;
   int ReportCharsPerLine() const override;
   void SnapWindow(WINDOWPOS& position);
+  void ListSwitchChanged(SettingId changedSwitch) override;
 
   // app/shell/tray_port_win.cpp
   bool WindowVisible() const override;
@@ -122,13 +125,13 @@ class MainWindow : public win::Window,
   // main_window_texts.cpp
   void SetTitle(const std::string& title) override;
   void SetCaption(GuiCaption control, const std::string& text) override;
+  void GuiText(int key, const std::string& text) override;
   void AddItem(GuiList list, const std::string& text) override;
   void SetMenuItem(GuiMenu menu, int position, const std::string& text) override;
   void FitFixedLists() override;
   void ShowAddedCaptions(const AddedTexts& texts) override;
 
-  // app/prefs/preferences_win.cpp
-  void WirePreferences();
+  // settings_targets_win.cpp
   void ShowOptions(const SettingsValues& values) override;
   bool LoadLanguagePack(const std::string& name) override;
   void WriteAutoRunValue(bool on) override;
@@ -143,14 +146,6 @@ class MainWindow : public win::Window,
   void SetAddPosition(int choice, const std::string& userPosText) override;
   void SetTemplate(const TProg& tmpl) override;
   void SetListSymbols(const SettingsValues& values) override;
-  void ApplyOpacity(int value);
-  void ApplyProgramPriority(int index);
-  void OnProgramPriorityChosen();
-  void OnLanguageChosen();
-  void OnTransparencyKey(int key);
-  void OnUserPosKey(int key);
-  void OnAddPositionClicked(int choice);
-  void RebuildRows(SettingId changedSwitch);
   void CollectSettingsForSave();
 
   // app/shell/startup_win.cpp, app/shell/shutdown_win.cpp
@@ -200,7 +195,8 @@ class MainWindow : public win::Window,
   std::unique_ptr<WindowCommands> shell_;
   std::unique_ptr<StatusWorker> statusWorker_;
 
-  WindowEditorFields editorFields_{controls_};
+  std::unique_ptr<PreferencesPort> prefs_;
+  WindowEditorFields editorFields_{controls_, *prefs_};
   DialogFileChooser chooser_{boxes_};
   SettingsValuesView settingsView_{settings_};
   std::unique_ptr<EntryEditor> editor_;
@@ -211,11 +207,6 @@ class MainWindow : public win::Window,
   HCURSOR dragCursor_ = nullptr;  // while a drag shows one
 
   win::Timer statusTimer_{1, 1000};
-  int priorityIndex_ = 2;
-  bool priorityChoicePending_ = false;
-  int opacity_ = 255;
-  bool snap_ = false;
-  int lastTransparencyKey_ = 0;  // the last key recorded for the box's own use
   bool saved_ = false;
 };
 

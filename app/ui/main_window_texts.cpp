@@ -11,12 +11,6 @@ void MainWindow::SetCaption(GuiCaption control, const std::string& text) {
   const int index = static_cast<int>(control);
   if (control >= GuiCaption::NotRunCheck && control <= GuiCaption::NotKeysCheck) {
     target = &c.entryOptions[static_cast<std::size_t>(index - static_cast<int>(GuiCaption::NotRunCheck))];
-  } else if (control >= GuiCaption::AutoRunCheck && control <= GuiCaption::SnapCheck) {
-    target = &c.programOptions[static_cast<std::size_t>(index - static_cast<int>(GuiCaption::AutoRunCheck))];
-  } else if (control >= GuiCaption::AutoNumbCheck && control <= GuiCaption::ShowKeysCheck) {
-    target = &c.listOptions[static_cast<std::size_t>(index - static_cast<int>(GuiCaption::AutoNumbCheck))];
-  } else if (control >= GuiCaption::AddAtTopRadio && control <= GuiCaption::AddAtPositionRadio) {
-    target = &c.addPositions[static_cast<std::size_t>(index - static_cast<int>(GuiCaption::AddAtTopRadio))];
   } else {
     switch (control) {
       case GuiCaption::CatalogueGroup: target = &c.catalogueGroup; break;
@@ -27,21 +21,20 @@ void MainWindow::SetCaption(GuiCaption control, const std::string& text) {
       case GuiCaption::KeysLabel: target = &c.keysLabel; break;
       case GuiCaption::WindowLabel: target = &c.windowLabel; break;
       case GuiCaption::EntryPriorityLabel: target = &c.entryPriorityLabel; break;
-      case GuiCaption::ProgramPriorityLabel: target = &c.programPriorityLabel; break;
       case GuiCaption::SoundCheck: target = &c.soundCheck; break;
       case GuiCaption::AddButton: target = &c.addButton; break;
       case GuiCaption::SaveButton: target = &c.saveButton; break;
       case GuiCaption::DeleteButton: target = &c.deleteButton; break;
       case GuiCaption::ProgramOptionsGroup: target = &c.programOptionsGroup; break;
-      case GuiCaption::TransparencyLabel: target = &c.transparencyLabel; break;
-      case GuiCaption::LanguageLabel: target = &c.languageLabel; break;
       case GuiCaption::ListOptionsGroup: target = &c.listOptionsGroup; break;
       case GuiCaption::AddPositionGroup: target = &c.addPositionGroup; break;
-      default: break;
+      default: prefs_->SetCaption(control, text); break;
     }
   }
   if (target) target->SetText(text);
 }
+
+void MainWindow::GuiText(int key, const std::string& text) { prefs_->GuiText(key, text); }
 
 void MainWindow::AddItem(GuiList list, const std::string& text) {
   MainControls& c = controls_;
@@ -53,7 +46,7 @@ void MainWindow::AddItem(GuiList list, const std::string& text) {
     case GuiList::ModifierBox4: c.modifierBoxes[3].Append(text); break;
     case GuiList::WindowBox: c.windowBox.Append(text); break;
     case GuiList::EntryPriorityBox: c.entryPriorityBox.Append(text); break;
-    case GuiList::ProgramPriorityBox: c.programPriorityBox.Append(text); break;
+    case GuiList::ProgramPriorityBox: prefs_->AddPriorityItem(text); break;
   }
 }
 
@@ -71,10 +64,11 @@ void MainWindow::FitFixedLists() {
     box.FitHorizontalExtent();
     box.Select(0);
   }
-  for (win::DropDownList* box : {&c.windowBox, &c.entryPriorityBox, &c.programPriorityBox}) {
+  for (win::DropDownList* box : {&c.windowBox, &c.entryPriorityBox}) {
     box->FitHorizontalExtent();
     box->Select(0);
   }
+  prefs_->FitPriorityList();
   c.entryList.Select(0);
 }
 

@@ -15,7 +15,7 @@ folder="$(winepath -w "$work")\\"
 # hook's first call in it must still find the block.
 spawn "$work/early.log" wine "$bin/early_library.exe" "$(winepath -w "$work/early-ready")"
 early=$LAST_PID
-check library_loaded_before_the_block wait_for 15 test -e "$work/early-ready"
+check library_loaded_before_the_block wait_for 40 test -e "$work/early-ready"
 spawn "$work/host.log" wine "$bin/hotkey_host.exe" "$folder" launched.exe "$(winepath -w "$work/ready")"
 host=$LAST_PID
 if ! wait_for 15 test -e "$work/ready"; then

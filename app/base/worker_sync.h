@@ -1,0 +1,42 @@
+// What a background worker needs from the platform: one lock, one wake-up
+// signal and one thread. The program uses the platform's own primitives, which
+// keeps the C++ library's thread machinery (and its POSIX layer) out of the
+// shipped image; native builds use the standard library's.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace vantor {
+
+class WorkerSync {
+ public:
+  virtual ~WorkerSync() = default;
+  virtual void Lock() = 0;
+  virtual void Unlock() = 0;
+  // Called with the lock held: gives it up until a Wake, then holds it again.
+  // A wait may also end without a Wake; callers test their condition again.
+  virtual void Wait() = 0;
+  virtual void Wake() = 0;
+  // Runs `body` on a new thread; false when none could be started.
+  virtual bool Start(std::function<void()> body) = 0;
+  virtual bool Started() const = 0;
+  // Waits for the thread to end; returns at once when none was started.
+  virtual void Join() = 0;
+};
+
+std::unique_ptr<WorkerSync> MakeWorkerSync();
+
+// Holds the lock for a scope.
+class WorkerLock {
+ public:
+  explicit WorkerLock(WorkerSync& sync) : sync_(sync) { sync_.Lock(); }
+  ~WorkerLock() { sync_.Unlock(); }
+  WorkerLock(const WorkerLock&) = delete;
+  WorkerLock& operator=(const WorkerLock&) = delete;
+
+ private:
+  WorkerSync& sync_;
+};
+
+}  // namespace vantor

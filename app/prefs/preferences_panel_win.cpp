@@ -1,0 +1,344 @@
+#include "prefs/preferences_panel_win.h"
+
+#include <iterator>
+
+#include "i18n/composed_messages.h"
+#include "i18n/language_list_win.h"
+#include "prefs/autorun_win.h"
+#include "prefs/number_box.h"
+
+namespace vantor {
+
+namespace {
+
+// The priority classes by list index, idle to realtime.
+constexpr DWORD kPriorityClasses[6] = {IDLE_PRIORITY_CLASS,         BELOW_NORMAL_PRIORITY_CLASS,
+                                       NORMAL_PRIORITY_CLASS,       ABOVE_NORMAL_PRIORITY_CLASS,
+                                       HIGH_PRIORITY_CLASS,         REALTIME_PRIORITY_CLASS};
+
+class EditBoxField : public NumberBoxField {
+ public:
+  explicit EditBoxField(win::EditBox& box) : box_(box) {}
+  std::string Text() const override { return box_.Text(); }
+  void SetText(const std::string& text) override { box_.SetText(text); }
+  void CaretToEnd() override { box_.CaretToEnd(); }
+  void SelectAll() override { box_.SelectAll(); }
+
+ private:
+  win::EditBox& box_;
+};
+
+NumberKey NumberKeyOf(int key) {
+  switch (key) {
+    case 0: return NumberKey::None;
+    case VK_UP: return NumberKey::Up;
+    case VK_DOWN: return NumberKey::Down;
+    case VK_RETURN: return NumberKey::Enter;
+    default: return NumberKey::Other;
+  }
+}
+
+bool Asked(MessageBoxes& boxes, const std::string& question) {
+  return boxes.GuardedMessageBox(question, BoxKind::Question) == kAnswerYes;
+}
+
+}  // namespace
+
+
+using P = PreferencesPanel;
+
+const OptionRow P::kProgramOptions[] = {
+    {SettingId::AutoRun, 51, &P::AutoRunValue},
+    {SettingId::SavParOnMin, 52, nullptr},
+    {SettingId::ManActProc, 53, nullptr},
+    {SettingId::ManParAdd, 54, nullptr},
+    {SettingId::ClrParAftAdd, 55, nullptr},
+    {SettingId::NotProcKeys, 56, nullptr},
+    {SettingId::ConfirmExit, 57, nullptr},
+    {SettingId::ShowWindow, 58, nullptr},
+    {SettingId::StayOnTop, 59, &P::StayOnTop},
+    {SettingId::ShowAftStop, 60, nullptr},
+    {SettingId::StopAftShow, 61, nullptr},
+    {SettingId::StartOnMin, 62, nullptr},
+    {SettingId::MinOnStart, 63, nullptr},
+    {SettingId::Snap, 64, &P::SnapToEdges},
+};
+
+const OptionRow P::kListOptions[] = {
+    {SettingId::AutoNumb, 68, &P::ListSwitch},
+    {SettingId::DragDrop, 69, nullptr},
+    {SettingId::GoAftAdd, 70, nullptr},
+    {SettingId::GoAftDel, 71, nullptr},
+    {SettingId::ManCurPos, 72, nullptr},
+    {SettingId::ShowStatus, 73, &P::ListSwitch},
+    {SettingId::ShowKeys, 74, &P::ListSwitch},
+};
+
+namespace {
+
+// A column of option check boxes, one per row, in `frame`.
+bool CreateOptionColumn(std::vector<win::CheckBox>& boxes, HWND frame, int width, int& id, HFONT font) {
+  bool ok = true;
+  int slot = 0;
+  for (win::CheckBox& box : boxes) {
+    ok = box.Create(frame, "", {8, 15 + 16 * slot++, width, 17}, id++, font) && ok;
+    box.UseHandCursor();
+  }
+  return ok;
+}
+
+}  // namespace
+
+PreferencesPanel::PreferencesPanel(const PreferenceServices& services)
+    : s_(services), programOptions_(std::size(kProgramOptions)), listOptions_(std::size(kListOptions)) {}
+
+bool PreferencesPanel::Create(const PreferenceFrames& frames, int& id, HFONT font) {
+  using win::EditBox;
+  window_ = frames.window;
+  bool ok = CreateOptionColumn(programOptions_, frames.programOptions, 178, id, font);
+  auto check = [&ok](bool created) { ok = ok && created; };
+
+  HWND program = frames.programOptions;
+  check(transparencyLabel_.Create(program, "", {8, 241, 151, 15}, id++, font, false));
+  EditBox::Options digits;
+  digits.digitsOnly = true;
+  digits.maxLength = 3;
+  check(transparencyBox_.Create(program, {161, 241, 25, 17}, id++, font, digits));
+  check(programPriorityLabel_.Create(program, "", {8, 264, 70, 15}, id++, font, false));
+  check(programPriorityBox_.Create(program, {80, 261, 105, 0}, id++, font));
+  check(languageLabel_.Create(program, "", {8, 288, 70, 15}, id++, font, false));
+  check(languageBox_.Create(program, {80, 285, 105, 0}, id++, font));
+
+  check(CreateOptionColumn(listOptions_, frames.listOptions, 177, id, font));
+
+  HWND add = frames.addPosition;
+  for (int i = 0; i < 4; ++i)
+    check(addPositions_[static_cast<std::size_t>(i)].Create(add, "", {8, 16 + 16 * i, i == 3 ? 121 : 123, 17}, id++,
+                                                             font, i == 0));
+  digits.maxLength = 4;
+  check(userPosBox_.Create(add, {136, 64, 31, 17}, id++, font, digits));
+
+  programPriorityBox_.UseHandCursor();
+  languageBox_.UseHandCursor();
+  for (auto& radio : addPositions_) radio.UseHandCursor();
+  Wire();
+  return ok;
+}
+
+void PreferencesPanel::Wire() {
+  for (std::size_t i = 0; i < programOptions_.size(); ++i)
+    programOptions_[i].onClick = [this, i] { OnOptionClicked(kProgramOptions[i], programOptions_[i].Checked()); };
+  for (std::size_t i = 0; i < listOptions_.size(); ++i)
+    listOptions_[i].onClick = [this, i] { OnOptionClicked(kListOptions[i], listOptions_[i].Checked()); };
+
+  transparencyBox_.onKeyUp = [this](int key) { OnTransparencyKey(key); };
+  transparencyBox_.onFocusLost = [this] { OnTransparencyKey(lastTransparencyKey_); };
+  transparencyLabel_.onMouseDown = [this](int button) {
+    if (button != VK_RBUTTON) return;
+    ApplyOpacity(255);
+    transparencyBox_.SetText("255");
+    transparencyBox_.CaretToEnd();
+    transparencyBox_.Focus();
+    transparencyBox_.SelectAll();
+  };
+  userPosBox_.onKeyUp = [this](int key) { OnUserPosKey(key); };
+  userPosBox_.onFocusLost = [this] { OnUserPosKey(0); };
+  for (int i = 0; i < 4; ++i) addPositions_[static_cast<std::size_t>(i)].onClick = [this, i] { OnAddPositionClicked(i); };
+  addPositions_[3].onMouseDown = [this](int button) {
+    if (button != VK_RBUTTON || !userPosBox_.Enabled()) return;
+    userPosBox_.SetText("1");
+    userPosBox_.CaretToEnd();
+    userPosBox_.Focus();
+    userPosBox_.SelectAll();
+  };
+
+  programPriorityBox_.onSelectionChange = [this] {
+    // Asked once the list has finished with the key or click: a drop-down
+    // list may report one keyboard change twice, and a question asked inside
+    // the first report would come again.
+    if (priorityChoicePending_) return;
+    priorityChoicePending_ = true;
+    PostMessageA(window_, kPriorityChosenMessage, 0, 0);
+  };
+  languageBox_.onSelectionChange = [this] { OnLanguageChosen(); };
+  languageBox_.onKeyDown = [this](int key) {
+    if (key != VK_F5) return;
+    if (s_.settings.Flag(SettingId::MsgFindLang) && !Asked(s_.boxes, LanguageRescanQuestion(s_.texts))) return;
+    FillLanguageList();
+  };
+}
+
+void PreferencesPanel::OnOptionClicked(const OptionRow& row, bool on) {
+  s_.settings.SetFlag(row.setting, on);
+  if (row.behaviour) (this->*row.behaviour)(row.setting, on);
+}
+
+void PreferencesPanel::WriteAutoRunValue(bool on) { win::WriteAutoRunValue(on); }
+
+void PreferencesPanel::GuiText(int key, const std::string& text) {
+  for (std::size_t i = 0; i < programOptions_.size(); ++i)
+    if (kProgramOptions[i].captionKey == key) programOptions_[i].SetText(text);
+  for (std::size_t i = 0; i < listOptions_.size(); ++i)
+    if (kListOptions[i].captionKey == key) listOptions_[i].SetText(text);
+}
+
+void PreferencesPanel::SetCaption(GuiCaption control, const std::string& text) {
+  switch (control) {
+    case GuiCaption::TransparencyLabel: transparencyLabel_.SetText(text); break;
+    case GuiCaption::ProgramPriorityLabel: programPriorityLabel_.SetText(text); break;
+    case GuiCaption::LanguageLabel: languageLabel_.SetText(text); break;
+    case GuiCaption::AddAtTopRadio:
+    case GuiCaption::AddInMiddleRadio:
+    case GuiCaption::AddAtEndRadio:
+    case GuiCaption::AddAtPositionRadio:
+      addPositions_[static_cast<std::size_t>(control) - static_cast<std::size_t>(GuiCaption::AddAtTopRadio)].SetText(
+          text);
+      break;
+    default: break;
+  }
+}
+
+void PreferencesPanel::FitPriorityList() {
+  programPriorityBox_.FitHorizontalExtent();
+  programPriorityBox_.Select(0);
+}
+
+bool PreferencesPanel::DragDropChecked() const {
+  for (std::size_t i = 0; i < listOptions_.size(); ++i)
+    if (kListOptions[i].setting == SettingId::DragDrop) return listOptions_[i].Checked();
+  return false;
+}
+
+int PreferencesPanel::TransparencyBoxNumber() const { return LeadingNumber(transparencyBox_.Text()); }
+
+void PreferencesPanel::CommitTransparencyBox() {
+  lastTransparencyKey_ = VK_RETURN;
+  OnTransparencyKey(VK_RETURN);
+}
+
+AddPosition PreferencesPanel::AddOnPos() const {
+  for (int i = 0; i < 4; ++i)
+    if (addPositions_[static_cast<std::size_t>(i)].Checked()) return static_cast<AddPosition>(i);
+  return AddPosition::End;
+}
+
+void PreferencesPanel::OnTransparencyKey(int key) {
+  EditBoxField field(transparencyBox_);
+  if (std::optional<int> committed = CheckNumberBox(field, NumberKeyOf(key), kTransparencyRange))
+    ApplyOpacity(*committed);
+}
+
+void PreferencesPanel::OnUserPosKey(int key) {
+  EditBoxField field(userPosBox_);
+  CheckNumberBox(field, NumberKeyOf(key), kUserPosRange);
+}
+
+void PreferencesPanel::OnAddPositionClicked(int choice) {
+  userPosBox_.Enable(choice == 3);
+  if (choice == 3 && s_.settings.Flag(SettingId::SelUserPos)) {
+    userPosBox_.SelectAll();
+    userPosBox_.Focus();
+  }
+}
+
+void PreferencesPanel::OnProgramPriorityChosen() {
+  priorityChoicePending_ = false;
+  const int chosen = programPriorityBox_.Selected();
+  if (chosen == priorityIndex_ || chosen < 0) return;
+  if (s_.settings.Flag(SettingId::MsgPriority)) {
+    if (Asked(s_.boxes, PriorityQuestion(s_.texts, programPriorityBox_.ItemText(chosen))))
+      ApplyProgramPriority(chosen);
+    else
+      programPriorityBox_.Select(priorityIndex_);
+    s_.workingSet.Trim();
+    return;
+  }
+  ApplyProgramPriority(chosen);
+}
+
+void PreferencesPanel::OnLanguageChosen() {
+  const int chosen = languageBox_.Selected();
+  if (chosen < 0) return;
+  const std::string name = languageBox_.ItemText(chosen);
+  if (name == s_.settings.Text(SettingId::Language)) return;
+  s_.settings.SetText(SettingId::Language, name);
+  if (s_.settings.Flag(SettingId::MsgAftLang)) {
+    s_.boxes.GuardedMessageBox(LanguageChangedNotice(s_.texts, name), BoxKind::Notice);
+    s_.workingSet.Trim();
+  }
+}
+
+// --- targets of the settings load ---
+
+void PreferencesPanel::ShowOptions(const SettingsValues& values) {
+  for (std::size_t i = 0; i < programOptions_.size(); ++i)
+    programOptions_[i].SetChecked(values.Flag(kProgramOptions[i].setting));
+  for (std::size_t i = 0; i < listOptions_.size(); ++i)
+    listOptions_[i].SetChecked(values.Flag(kListOptions[i].setting));
+}
+
+void PreferencesPanel::SetTopMost(bool on) {
+  SetWindowPos(window_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void PreferencesPanel::SetTransparency(int value) {
+  ApplyOpacity(value);
+  transparencyBox_.SetText(std::to_string(value));
+}
+
+void PreferencesPanel::ApplyOpacity(int value) {
+  using SetAttributes = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+  static const auto setAttributes = reinterpret_cast<SetAttributes>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "SetLayeredWindowAttributes")));
+  opacity_ = value;
+  const LONG_PTR style = GetWindowLongPtrA(window_, GWL_EXSTYLE);
+  if (value >= 255 || !setAttributes) {
+    SetWindowLongPtrA(window_, GWL_EXSTYLE, style & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
+    return;
+  }
+  SetWindowLongPtrA(window_, GWL_EXSTYLE, style | WS_EX_LAYERED);
+  setAttributes(window_, 0, static_cast<BYTE>(value), LWA_ALPHA);
+}
+
+void PreferencesPanel::SetProgramPriority(int index) {
+  programPriorityBox_.Select(index);
+  ApplyProgramPriority(index);
+}
+
+void PreferencesPanel::ApplyProgramPriority(int index) {
+  if (HANDLE self = OpenProcess(PROCESS_SET_INFORMATION, FALSE, GetCurrentProcessId())) {
+    SetPriorityClass(self, kPriorityClasses[index]);
+    CloseHandle(self);
+  }
+  priorityIndex_ = index;
+}
+
+void PreferencesPanel::FillLanguageList() {
+  win::LanguageFolderSearch finder(s_.programFolder);
+  win::ComboLanguageList list(languageBox_.Handle());
+  vantor::FillLanguageList(finder, list, s_.settings.Text(SettingId::Language), s_.boxes);
+}
+
+void PreferencesPanel::SetAddPosition(int choice, const std::string& userPosText) {
+  for (int i = 0; i < 4; ++i) addPositions_[static_cast<std::size_t>(i)].SetChecked(i == choice);
+  userPosBox_.SetText(userPosText);
+  userPosBox_.Enable(choice == 3);
+}
+
+// --- the save ---
+
+void PreferencesPanel::CollectForSave(SettingsValues& values) const {
+  for (std::size_t i = 0; i < programOptions_.size(); ++i)
+    values.SetFlag(kProgramOptions[i].setting, programOptions_[i].Checked());
+  for (std::size_t i = 0; i < listOptions_.size(); ++i)
+    values.SetFlag(kListOptions[i].setting, listOptions_[i].Checked());
+  values.SetNumber(SettingId::TranspValue, opacity_);
+  values.SetNumber(SettingId::Priority, priorityIndex_);
+  int choice = 0;
+  for (int i = 0; i < 4; ++i)
+    if (addPositions_[static_cast<std::size_t>(i)].Checked()) choice = i;
+  values.SetNumber(SettingId::AddOnPos, choice);
+  values.SetText(SettingId::UserPos, userPosBox_.Text());
+}
+
+}  // namespace vantor

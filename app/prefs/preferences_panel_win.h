@@ -1,0 +1,89 @@
+// The preferences panel: the program options, the list options, the
+// transparency, priority and language boxes and the add position. It owns
+// these controls and their handlers; each option check box is one row of a
+// table (settings key, caption key, what a click does besides storing it).
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "ui/preferences_port.h"
+#include "win/controls.h"
+
+namespace vantor {
+
+class PreferencesPanel;
+
+// One option check box. Its place is its row's slot in the group's column.
+struct OptionRow {
+  SettingId setting;
+  int captionKey;  // the language pack's GUI text number
+  // What a click does besides storing the value; nullptr for nothing more.
+  void (PreferencesPanel::*behaviour)(SettingId setting, bool on);
+};
+
+class PreferencesPanel : public PreferencesPort {
+ public:
+  explicit PreferencesPanel(const PreferenceServices& services);
+
+  bool Create(const PreferenceFrames& frames, int& nextId, HFONT font) override;
+  void GuiText(int key, const std::string& text) override;
+  void SetCaption(GuiCaption control, const std::string& text) override;
+  void AddPriorityItem(const std::string& text) override { programPriorityBox_.Append(text); }
+  void FitPriorityList() override;
+  void ShowOptions(const SettingsValues& values) override;
+  void WriteAutoRunValue(bool on) override;
+  void SetTopMost(bool on) override;
+  void SetSnap(bool on) override { snap_ = on; }
+  void SetTransparency(int value) override;
+  void SetProgramPriority(int index) override;
+  void FillLanguageList() override;
+  void SetAddPosition(int choice, const std::string& userPosText) override;
+  void CollectForSave(SettingsValues& values) const override;
+  void OnProgramPriorityChosen() override;
+  bool Snap() const override { return snap_; }
+  bool DragDropChecked() const override;
+  int TransparencyBoxNumber() const override;
+  void CommitTransparencyBox() override;
+  AddPosition AddOnPos() const override;
+  win::EditBox& UserPosBox() override { return userPosBox_; }
+
+ private:
+  // The two option groups, one row per check box, top to bottom.
+  static const OptionRow kProgramOptions[];
+  static const OptionRow kListOptions[];
+
+  // Behaviours of the option rows.
+  void AutoRunValue(SettingId, bool on) { WriteAutoRunValue(on); }
+  void StayOnTop(SettingId, bool on) { SetTopMost(on); }
+  void SnapToEdges(SettingId, bool on) { SetSnap(on); }
+  void ListSwitch(SettingId setting, bool) { s_.list.ListSwitchChanged(setting); }
+
+  void Wire();
+  void OnOptionClicked(const OptionRow& row, bool on);
+  void ApplyOpacity(int value);
+  void ApplyProgramPriority(int index);
+  void OnLanguageChosen();
+  void OnTransparencyKey(int key);
+  void OnUserPosKey(int key);
+  void OnAddPositionClicked(int choice);
+
+  PreferenceServices s_;
+  HWND window_ = nullptr;
+
+  std::vector<win::CheckBox> programOptions_;  // one per row of kProgramOptions
+  win::Label transparencyLabel_, programPriorityLabel_, languageLabel_;
+  win::EditBox transparencyBox_;
+  win::DropDownList programPriorityBox_, languageBox_;
+  std::vector<win::CheckBox> listOptions_;  // one per row of kListOptions
+  std::array<win::RadioButton, 4> addPositions_;  // top, middle, end, at the position
+  win::EditBox userPosBox_;
+
+  int priorityIndex_ = 2;
+  bool priorityChoicePending_ = false;
+  int opacity_ = 255;
+  bool snap_ = false;
+  int lastTransparencyKey_ = 0;  // the last key recorded for the box's own use
+};
+
+}  // namespace vantor
