@@ -47,18 +47,15 @@ void MainWindow::WireEditor() {
     editor.LoadEditorFromSelection();
     warn();
   };
-  c.addButton.onClick = [&editor, warn] {
-    editor.AddEntryFromEditor();
-    warn();
-  };
-  c.saveButton.onClick = [&editor, warn] {
-    editor.SaveEditorToEntry();
-    warn();
-  };
-  c.deleteButton.onClick = [&editor, warn] {
-    editor.DeleteSelectedEntry();
-    warn();
-  };
+  const std::pair<win::PushButton*, void (EntryEditor::*)()> buttons[] = {
+      {&c.addButton, &EntryEditor::AddEntryFromEditor},
+      {&c.saveButton, &EntryEditor::SaveEditorToEntry},
+      {&c.deleteButton, &EntryEditor::DeleteSelectedEntry}};
+  for (const auto& [button, act] : buttons)
+    button->onClick = [&editor, warn, act = act] {
+      (editor.*act)();
+      warn();
+    };
   c.launchOptionsButton.SetText(texts_.added[AddedText::LaunchOptionsButton]);
   c.launchOptionsButton.onClick = [this, &c, &editor] {
     LaunchOptionsDialog dialog;
