@@ -10,6 +10,13 @@ constexpr AddedTextKey kKeys[] = {
     {"MESSAGES", "KeysTypeWithAltGr", "AltGr with this key types a character"},
     {"MESSAGES", "KeysOfEntryBefore", "Entry "},
     {"MESSAGES", "KeysOfEntryBetween", " has the same combination: "},
+    {"GUI", "LaunchOptionsButton", "Start..."},
+    {"GUI", "LaunchOptionsTitle", "Launch options"},
+    {"GUI", "ArgumentsLabel", "Arguments:"},
+    {"GUI", "StartInLabel", "Start in (empty: the program's folder):"},
+    {"GUI", "FrontCheck", "Bring its window to the front if it runs"},
+    {"GUI", "OkButton", "OK"},
+    {"GUI", "CancelButton", "Cancel"},
 };
 static_assert(sizeof(kKeys) / sizeof(kKeys[0]) == static_cast<std::size_t>(AddedText::Count),
               "one key for each added text");

@@ -16,6 +16,13 @@ enum class AddedText {
   KeysTypeWithAltGr,     // AltGr with the main key types a character
   KeysOfEntryBefore,     // "... entry " + position + between + name
   KeysOfEntryBetween,
+  LaunchOptionsButton,  // the editor's button that opens the launch options
+  LaunchOptionsTitle,
+  ArgumentsLabel,
+  StartInLabel,
+  FrontCheck,
+  OkButton,
+  CancelButton,
   Count,
 };
 

@@ -97,6 +97,7 @@ bool LoadLanguagePack(const std::string& programFolder, const std::string& name,
     texts.messages[static_cast<std::size_t>(n)] = value;
   }
   texts.added.Load(*pack);
+  targets.ShowAddedCaptions(texts.added);
 
   const std::string helpFile = pack->ReadText("HELP", "FileName", "");
   if (helpFile.empty()) return false;

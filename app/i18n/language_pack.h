@@ -46,6 +46,9 @@ class LanguagePackTargets {
   // After all GUI texts: each fixed drop-down list (the modifier, window-state
   // and both priority lists) gets the scroll extent of its widest item plus 5.
   virtual void FitFixedLists() = 0;
+  // The captions of controls added after the first packs, once their texts
+  // are read (in English where the pack lacks them).
+  virtual void ShowAddedCaptions(const AddedTexts& /*texts*/) {}
 };
 
 // Opens a profile file for reading (the platform's reader, or a test's).

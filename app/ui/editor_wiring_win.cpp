@@ -1,6 +1,8 @@
 // The entry editor's controls wired to the editor's rules, and key capture.
 #include "ui/main_window.h"
 
+#include "engine/keyboard_probe_win.h"
+#include "ui/launch_options_win.h"
 #include "win/message_filter.h"
 #include "win/shortcut_win.h"
 #include "win/system_calls.h"
@@ -36,10 +38,32 @@ void MainWindow::WireEditor() {
   MainControls& c = controls_;
   EntryEditor& editor = *editor_;
 
-  c.entryList.onSelectionChange = [&editor] { editor.LoadEditorFromSelection(); };
-  c.addButton.onClick = [&editor] { editor.AddEntryFromEditor(); };
-  c.saveButton.onClick = [&editor] { editor.SaveEditorToEntry(); };
-  c.deleteButton.onClick = [&editor] { editor.DeleteSelectedEntry(); };
+  // The warning beside the key fields follows every change of the keys and of the catalogue.
+  const auto warn = [&c, &editor] {
+    win::PlatformKeyboardProbe probe;
+    c.keyConflictLabel.SetText(editor.KeyConflictText(probe));
+  };
+  c.entryList.onSelectionChange = [&editor, warn] {
+    editor.LoadEditorFromSelection();
+    warn();
+  };
+  const std::pair<win::PushButton*, void (EntryEditor::*)()> buttons[] = {
+      {&c.addButton, &EntryEditor::AddEntryFromEditor},
+      {&c.saveButton, &EntryEditor::SaveEditorToEntry},
+      {&c.deleteButton, &EntryEditor::DeleteSelectedEntry}};
+  for (const auto& [button, act] : buttons)
+    button->onClick = [&editor, warn, act = act] {
+      (editor.*act)();
+      warn();
+    };
+  c.launchOptionsButton.SetText(texts_.added[AddedText::LaunchOptionsButton]);
+  c.launchOptionsButton.onClick = [this, &c, &editor] {
+    LaunchOptionsDialog dialog;
+    const bool notCopy = c.entryOptions[1].Checked();
+    if (const auto taken = dialog.Run(Handle(), font_, texts_.added, editor.Launch(), notCopy))
+      editor.SetLaunch(*taken);
+    c.launchOptionsButton.Focus();
+  };
   c.browseProgramButton.onClick = [&editor] { editor.BrowseProgram(); };
   c.testRunButton.onClick = [&editor] { editor.TestRun(); };
   c.browseSoundButton.onClick = [&editor] { editor.BrowseSound(); };
@@ -81,16 +105,23 @@ void MainWindow::WireEditor() {
       {&c.modifierBoxes[3], EditorSpot::ModifierBox4},
   };
   for (const auto& [control, spot] : spots)
-    control->onMouseDown = [&editor, spot = spot](int button) {
+    control->onMouseDown = [&editor, warn, spot = spot](int button) {
       if (button == VK_RBUTTON || button == VK_MBUTTON) editor.MouseShortcut(spot, PressOf(button));
+      warn();
     };
 
   // Key capture: a modifier is taken when its key is released in its box.
   for (int slot = 0; slot < kModifierSlots; ++slot) {
     win::DropDownList& box = c.modifierBoxes[static_cast<std::size_t>(slot)];
-    box.onSelectionChange = [&editor] { editor.UpdateSaveButton(); };
-    box.onMessage = [this, slot, &box](UINT message, WPARAM wParam, LPARAM lParam) {
-      if (IsKeyRelease(message)) editor_->ModifierKeyUp(slot, static_cast<int>(wParam), asyncKeys_);
+    box.onSelectionChange = [&editor, warn] {
+      editor.UpdateSaveButton();
+      warn();
+    };
+    box.onMessage = [this, slot, &box, warn](UINT message, WPARAM wParam, LPARAM lParam) {
+      if (IsKeyRelease(message)) {
+        editor_->ModifierKeyUp(slot, static_cast<int>(wParam), asyncKeys_);
+        warn();
+      }
       if (message != WM_SYSKEYUP && message != WM_SYSKEYDOWN) return false;
       // The capture's keys stay here: a lone Alt would otherwise open the
       // window's system menu. Alt+Up and Alt+Down open the list as in any
@@ -105,11 +136,12 @@ void MainWindow::WireEditor() {
     };
   }
   // KeyBox takes every key, Tab included, and shows no context menu.
-  c.keyBox.onMessage = [this](UINT message, WPARAM wParam, LPARAM) {
+  c.keyBox.onMessage = [this, warn](UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
       case WM_KEYUP:
       case WM_SYSKEYUP:
         editor_->KeyBoxKeyUp(static_cast<int>(wParam));
+        warn();
         return true;
       case WM_SYSKEYDOWN:
       case WM_SYSCHAR:

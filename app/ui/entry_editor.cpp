@@ -50,17 +50,25 @@ EntryValues EntryEditor::ValuesFromEditor() const {
   values.sound = f.Checked(EditorCheck::SoundCheck);
   values.soundFN = f.Text(EditorText::SoundBox);
   for (const OptionField& option : kOptionFields) values.*option.value = f.Checked(option.box);
+  values.arguments = launch_.arguments;
+  values.startIn = launch_.startIn;
+  values.front = launch_.front;  // acted on only with NotCopy, kept without it
   return values;
 }
 
-// The launch options that the editor has no field for stay as the entry has
-// them: a save from the editor must not clear what the archive holds.
-void EntryEditor::KeepUnshownValues(int row, EntryValues& values) const {
-  if (row < 1 || row > c_.catalogue.Count()) return;
-  const TProg& entry = c_.catalogue.entries[row - 1];
-  values.arguments = entry.Arguments;
-  values.startIn = entry.StartIn;
-  values.front = entry.Front != 0;
+std::string EntryEditor::KeyConflictText(KeyboardProbe& probe) const {
+  Combination keys;
+  for (int slot = 0; slot < kModifierSlots; ++slot)
+    keys.modifiers[slot] = static_cast<std::uint8_t>(IndexOr(c_.fields, ModifierBox(slot), kNoModifier));
+  keys.mainKey = capturedKey_;
+  const int edited = newEntryMode_ ? -1 : editRow_ - 1;
+  return ConflictWarning(FindKeyConflicts(keys, c_.catalogue.entries, edited, probe), c_.catalogue.entries,
+                         c_.texts);
+}
+
+void EntryEditor::SetLaunch(const LaunchOptions& options) {
+  launch_ = options;
+  UpdateSaveButton();
 }
 
 // --- Selection and state ---------------------------------------------------
@@ -101,6 +109,7 @@ void EntryEditor::ShowEntry(const TProg& entry) {
   f.SetText(EditorText::SoundBox, entry.SoundFN);
   BringSoundControlsInLine();
   for (const OptionField& option : kOptionFields) f.SetChecked(option.box, entry.*option.entry != 0);
+  launch_ = LaunchOptions::Of(entry);
   ApplySelItemPar();
 }
 
@@ -117,6 +126,7 @@ bool EntryEditor::DiffersFrom(const TProg& entry) const {
   for (const OptionField& option : kOptionFields)
     if (f.Checked(option.box) != (entry.*option.entry != 0)) return true;
   if (f.Checked(EditorCheck::SoundCheck) != (entry.Sound != 0)) return true;
+  if (launch_ != LaunchOptions::Of(entry)) return true;
   // Compared even while SoundCheck is clear: Save stores the box's text anyway.
   return f.Text(EditorText::SoundBox) != entry.SoundFN;
 }
@@ -213,6 +223,7 @@ void EntryEditor::ApplyEditorDefaults(DefaultsMode mode) {
       f.SetIndex(EditorList::WindowBox, kResetWindow);
       f.SetIndex(EditorList::PriorityBox, kResetPriority);
       f.SetChecked(EditorCheck::SoundCheck, false);
+      launch_ = LaunchOptions{};
       BringSoundControlsInLine();
       UpdateSaveButton();
       for (const OptionField& option : kOptionFields) f.SetChecked(option.box, false);
@@ -274,9 +285,7 @@ void EntryEditor::SaveEditorToEntry() {
   if (!Asked(SettingId::MsgSavProg, SaveEntryQuestion(c_.texts, c_.fields.Text(EditorText::NameBox)))) return;
   const int row = c_.settings.Flag(SettingId::SaveChange) ? editRow_ : c_.rows.Selected();
   const EntryCheck check = [this](const EntryValues&) { return CheckEditor(); };
-  EntryValues values = ValuesFromEditor();
-  KeepUnshownValues(row, values);
-  if (!c_.catalogue.ReplaceEntry(row, values, check, c_.rows, c_.display)) return;
+  if (!c_.catalogue.ReplaceEntry(row, ValuesFromEditor(), check, c_.rows, c_.display)) return;
   c_.fields.SetEnabled(EditorControl::SaveButton, false);
 }
 

@@ -14,12 +14,14 @@
 #include "catalogue/list_display.h"
 #include "catalogue/settings/settings_view.h"
 #include "engine/dispatcher.h"
+#include "engine/key_conflicts.h"
 #include "engine/launcher.h"
 #include "base/process_control.h"
 #include "i18n/language_texts.h"
 #include "i18n/message_boxes.h"
 #include "ui/editor_fields.h"
 #include "ui/file_chooser.h"
+#include "ui/launch_options.h"
 
 namespace vantor {
 
@@ -79,7 +81,6 @@ class EntryEditor {
   // entry would make the archive unreadable.
   void UpdateAddButton();
   void ApplyEditorDefaults(DefaultsMode mode);
-  void KeepUnshownValues(int row, EntryValues& values) const;
   EntryValues ValuesFromEditor() const;
 
   // The three buttons (and Ctrl+P, Ctrl+S, Ctrl+D, F12).
@@ -112,6 +113,15 @@ class EntryEditor {
   // The main key becomes `keyCode` when the key has a name, else none.
   void SetMainKey(int keyCode);
 
+  // The one-line warning about what the combination in the editor clashes
+  // with, or "". The entry being edited is not compared with itself.
+  std::string KeyConflictText(KeyboardProbe& probe) const;
+
+  // The launch options the editor holds for its entry; the launch options
+  // dialog shows them and hands back what OK takes.
+  const LaunchOptions& Launch() const { return launch_; }
+  void SetLaunch(const LaunchOptions& options);
+
   std::uint8_t CapturedKey() const { return capturedKey_; }
   int EditRow() const { return editRow_; }
   bool NewEntryMode() const { return newEntryMode_; }
@@ -129,6 +139,7 @@ class EntryEditor {
 
   EditorContext c_;
   std::uint8_t capturedKey_ = 0;
+  LaunchOptions launch_;
   int editRow_ = 0;
   bool newEntryMode_ = false;
 };

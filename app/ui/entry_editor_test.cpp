@@ -299,18 +299,67 @@ TEST_F(EntryEditorTest, SavingANewMainKeyRebuildsTheKeyTextAndRow) {
   EXPECT_TRUE(SaveLit());
 }
 
-TEST_F(EntryEditorTest, SaveKeepsTheLaunchOptionsTheEditorDoesNotShow) {
+TEST_F(EntryEditorTest, LaunchOptionsFollowTheEntryLightSaveAndAreStored) {
   Seed(2);
   catalogue.entries[1].Arguments = "-x \"a b\"";
   catalogue.entries[1].StartIn = "C:\\work";
-  catalogue.entries[1].Front = 1;
+  catalogue.entries[1].Front = 1;  // kept even without NotCopy
   Select(2);
-  Type(T::NameBox, "renamed");
+  EXPECT_EQ(editor.Launch(), (LaunchOptions{"-x \"a b\"", "C:\\work", true}));
+  Type(T::NameBox, "renamed");  // a save of another field keeps them
   editor.SaveEditorToEntry();
-  EXPECT_EQ(catalogue.entries[1].Name, "renamed");
-  EXPECT_EQ(catalogue.entries[1].Arguments, "-x \"a b\"");
-  EXPECT_EQ(catalogue.entries[1].StartIn, "C:\\work");
-  EXPECT_EQ(catalogue.entries[1].Front, 1);
+  EXPECT_EQ(LaunchOptions::Of(catalogue.entries[1]), (LaunchOptions{"-x \"a b\"", "C:\\work", true}));
+
+  Select(1);
+  EXPECT_EQ(editor.Launch(), LaunchOptions{});
+  editor.SetLaunch({"/s", "", false});
+  EXPECT_TRUE(SaveLit());
+  editor.SetLaunch({});
+  EXPECT_FALSE(SaveLit());
+  editor.SetLaunch({"", "%TEMP%", false});
+  editor.SaveEditorToEntry();
+  EXPECT_EQ(catalogue.entries[0].StartIn, "%TEMP%");
+  EXPECT_FALSE(SaveLit());
+}
+
+TEST_F(EntryEditorTest, NewEntriesStartWithoutLaunchOptionsAndAddCarriesThem) {
+  Seed(1);
+  settings.SetFlag(SettingId::ManParAdd, true);
+  settings.SetFlag(SettingId::SavParAftAdd, true);
+  catalogue.entries[0].Arguments = "-old";
+  Select(1);
+  Select(0);  // the template: no launch options, whatever the last entry had
+  EXPECT_EQ(editor.Launch(), LaunchOptions{});
+  Compose("n", "C:\\n.exe");
+  editor.SetLaunch({"-a", "D:\\", true});
+  editor.AddEntryFromEditor();
+  ASSERT_EQ(catalogue.Count(), 2);
+  EXPECT_EQ(LaunchOptions::Of(catalogue.entries[1]), (LaunchOptions{"-a", "D:\\", true}));
+  Select(1);
+  Select(0);  // the template took the other fields over, not these
+  EXPECT_EQ(fields.Text(T::NameBox), "n");
+  EXPECT_EQ(editor.Launch(), LaunchOptions{});
+}
+
+TEST_F(EntryEditorTest, KeyWarningComparesWithOtherEntriesOnly) {
+  struct NoClashProbe : KeyboardProbe {
+    bool TakenByAnotherProgram(std::uint8_t, std::uint8_t) override { return taken; }
+    bool AltGrTypesCharacter(std::uint8_t, bool) override { return false; }
+    bool taken = false;
+  } probe;
+  Seed(3);  // Left Ctrl with A, B, C
+  Select(2);
+  EXPECT_EQ(editor.KeyConflictText(probe), "");  // not with itself
+  editor.SetMainKey('A');
+  EXPECT_EQ(editor.KeyConflictText(probe), "Entry 1 has the same combination: e1");
+  probe.taken = true;  // another program's hotkey comes first
+  EXPECT_EQ(editor.KeyConflictText(probe), "Another running program has taken this combination");
+
+  probe.taken = false;
+  Select(0);
+  fields.SetIndex(L::ModifierBox1, kLeftCtrl);
+  editor.SetMainKey('B');  // a new entry is compared with every entry
+  EXPECT_EQ(editor.KeyConflictText(probe), "Entry 2 has the same combination: e2");
 }
 
 TEST(EntryEditorDelete, SelectionAfterwardsAndTheEditorFollows) {

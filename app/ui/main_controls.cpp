@@ -54,6 +54,11 @@ bool MainControls::Create(HWND window, HFONT font, int& id) {
   check(saveButton.Create(catalogue, "", {240, 504, 89, 25}, id++, font));
   check(deleteButton.Create(catalogue, "", {337, 504, 88, 25}, id++, font));
 
+  // Added later: identifiers of their own, so those of every other control stay as they were.
+  int addedId = 900;
+  check(keyConflictLabel.Create(editor, "", {6, 101, 51, 94}, addedId++, font, false));
+  check(launchOptionsButton.Create(editor, "", {6, 197, 51, 17}, addedId++, font));
+
   // The state of a new window: the three buttons and the sound controls off.
   for (win::Control* off : std::initializer_list<win::Control*>{&soundBox, &browseSoundButton, &playSoundButton,
                                                                 &addButton, &saveButton, &deleteButton})
@@ -61,7 +66,7 @@ bool MainControls::Create(HWND window, HFONT font, int& id) {
 
   for (win::Control* hand : std::initializer_list<win::Control*>{
            &entryList, &browseProgramButton, &testRunButton, &browseSoundButton, &playSoundButton, &addButton,
-           &saveButton, &deleteButton, &soundCheck, &windowBox, &entryPriorityBox, &keyBox})
+           &saveButton, &deleteButton, &launchOptionsButton, &soundCheck, &windowBox, &entryPriorityBox, &keyBox})
     hand->UseHandCursor();
   for (auto& box : modifierBoxes) box.UseHandCursor();
   for (auto& box : entryOptions) box.UseHandCursor();

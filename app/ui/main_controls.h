@@ -24,6 +24,10 @@ struct MainControls {
   // NotRun, NotCopy, Restart, Close, ConfRun, ConfRes, ConfCls, NotKeys
   std::array<win::CheckBox, 8> entryOptions;
   win::PushButton addButton, saveButton, deleteButton;
+  // In the editor's free space left of the key fields: the launch options
+  // dialog's button and the warning about what the combination clashes with.
+  win::PushButton launchOptionsButton;
+  win::Label keyConflictLabel;
 
   // `nextId` comes back past the identifiers given here.
   bool Create(HWND window, HFONT font, int& nextId);

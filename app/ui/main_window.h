@@ -132,6 +132,7 @@ class MainWindow : public win::Window,
   void AddItem(GuiList list, const std::string& text) override;
   void SetMenuItem(GuiMenu menu, int position, const std::string& text) override;
   void FitFixedLists() override;
+  void ShowAddedCaptions(const AddedTexts& texts) override;
 
   // settings_targets_win.cpp
   void ShowOptions(const SettingsValues& values) override;

@@ -54,6 +54,10 @@ void MainWindow::SetMenuItem(GuiMenu menu, int position, const std::string& text
   (menu == GuiMenu::TrayMenu ? trayMenu_ : listMenu_).SetCaption(position, text);
 }
 
+void MainWindow::ShowAddedCaptions(const AddedTexts& texts) {
+  controls_.launchOptionsButton.SetText(texts[AddedText::LaunchOptionsButton]);
+}
+
 void MainWindow::FitFixedLists() {
   MainControls& c = controls_;
   for (win::DropDownList& box : c.modifierBoxes) {

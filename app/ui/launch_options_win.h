@@ -1,0 +1,46 @@
+// The small owned dialog that edits an entry's launch options: arguments,
+// start-in folder and Front. Modal to the main window while it is up.
+#pragma once
+
+#include <optional>
+
+#include "i18n/added_texts.h"
+#include "ui/launch_options.h"
+#include "win/controls.h"
+#include "win/window.h"
+
+namespace vantor {
+
+class LaunchOptionsDialog : private win::Window, private LaunchOptionsFields {
+ public:
+  // Shows `options` and runs until OK or Cancel; what OK took, or nullopt.
+  std::optional<LaunchOptions> Run(HWND owner, HFONT font, const AddedTexts& texts, const LaunchOptions& options,
+                                   bool notCopy);
+  ~LaunchOptionsDialog() override { Destroy(); }
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool CreateControls(HFONT font, const AddedTexts& texts);
+
+  std::string Text(LaunchText box) const override { return Box(box).Text(); }
+  void SetText(LaunchText box, const std::string& text) override { Box(box).SetText(text); }
+  bool FrontChecked() const override { return front_.Checked(); }
+  void SetFrontChecked(bool checked) override { front_.SetChecked(checked); }
+  void EnableFront(bool enabled) override { front_.Enable(enabled); }
+  void Focus(LaunchText box) override {
+    Box(box).Focus();
+    Box(box).SelectAll();
+  }
+  win::EditBox& Box(LaunchText box) const {
+    return box == LaunchText::Arguments ? const_cast<win::EditBox&>(arguments_) : const_cast<win::EditBox&>(startIn_);
+  }
+
+  win::Label argumentsLabel_, startInLabel_;
+  win::EditBox arguments_, startIn_;
+  win::CheckBox front_;
+  win::PushButton ok_, cancel_;
+  bool done_ = false;
+  std::optional<LaunchOptions> taken_;
+};
+
+}  // namespace vantor
