@@ -153,13 +153,15 @@ TEST(ShippedFiles, SoundIsAWaveFile) {
 }
 
 // The program is lean: no debug sections, no C++ stream library (its locale
-// machinery alone is most of a megabyte), at most 300 KB.
+// machinery alone is most of a megabyte), none of the library's exception
+// classes (they bring its older string and its random device), at most 300 KB.
 TEST(ShippedFiles, ProgramCarriesNoDebugInformationNorStreams) {
   const std::string program = ReadFile(testing::ShippedProgramFolder() + "QX.exe");
   ASSERT_EQ(program.substr(0, 2), "MZ");
-  EXPECT_LE(program.size(), 300u * 1024u);
+  EXPECT_LE(program.size(), 300000u);
   EXPECT_EQ(program.find(".debug_"), std::string::npos);
   EXPECT_EQ(program.find("ios_base"), std::string::npos);
+  EXPECT_EQ(program.find("random_device"), std::string::npos);
 }
 
 }  // namespace

@@ -289,17 +289,14 @@ void PreferencesPanel::SetTransparency(int value) {
 }
 
 void PreferencesPanel::ApplyOpacity(int value) {
-  using SetAttributes = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
-  static const auto setAttributes = reinterpret_cast<SetAttributes>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "SetLayeredWindowAttributes")));
   opacity_ = value;
   const LONG_PTR style = GetWindowLongPtrA(window_, GWL_EXSTYLE);
-  if (value >= 255 || !setAttributes) {
+  if (value >= 255) {
     SetWindowLongPtrA(window_, GWL_EXSTYLE, style & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
     return;
   }
   SetWindowLongPtrA(window_, GWL_EXSTYLE, style | WS_EX_LAYERED);
-  setAttributes(window_, 0, static_cast<BYTE>(value), LWA_ALPHA);
+  SetLayeredWindowAttributes(window_, 0, static_cast<BYTE>(value), LWA_ALPHA);
 }
 
 void PreferencesPanel::SetProgramPriority(int index) {
