@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
                              120, NULL, NULL, windowClass.hInstance, NULL);
     if (!window) return 4;
     SetWindowLongPtrA(window, GWLP_USERDATA, i);
-    ShowWindow(window, SW_SHOW);
+    ShowWindow(window, SW_SHOWNOACTIVATE);  // two windows taking the focus in turn upset Wine without a window manager
     if (i == 1) SetTimer(window, 1, 120000, NULL);
   }
   while (GetMessageA(&message, NULL, 0, 0) > 0) {
