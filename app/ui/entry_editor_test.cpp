@@ -351,15 +351,15 @@ TEST_F(EntryEditorTest, KeyWarningComparesWithOtherEntriesOnly) {
   Select(2);
   EXPECT_EQ(editor.KeyConflictText(probe), "");  // not with itself
   editor.SetMainKey('A');
-  EXPECT_EQ(editor.KeyConflictText(probe), "Entry 1 has the same combination: e1");
+  EXPECT_EQ(editor.KeyConflictText(probe), "Same keys as entry 1: e1");
   probe.taken = true;  // another program's hotkey comes first
-  EXPECT_EQ(editor.KeyConflictText(probe), "Another running program has taken this combination");
+  EXPECT_EQ(editor.KeyConflictText(probe), "Taken by another program");
 
   probe.taken = false;
   Select(0);
   fields.SetIndex(L::ModifierBox1, kLeftCtrl);
   editor.SetMainKey('B');  // a new entry is compared with every entry
-  EXPECT_EQ(editor.KeyConflictText(probe), "Entry 2 has the same combination: e2");
+  EXPECT_EQ(editor.KeyConflictText(probe), "Same keys as entry 2: e2");
 }
 
 TEST(EntryEditorDelete, SelectionAfterwardsAndTheEditorFollows) {

@@ -39,12 +39,18 @@ combination_warns() {
   sleep 0.5
   control_field "$WARNING_LABEL" text
 }
+# The label is a narrow column: its text must still show whole.
+warning_shows_whole() {
+  wine "$bin/text_fits.exe" "$(control_field "$WARNING_LABEL" handle)" | tr -d '\r'
+}
 click_row 0
-check_equal hotkey_of_another_program_warns "Another running program has taken this combination" \
+check_equal hotkey_of_another_program_warns "Taken by another program" \
   "$(combination_warns Control_L Alt_L k)"
-check_equal keys_of_another_entry_warn "Entry 1 has the same combination: Alpha" \
+check warning_shows_whole warning_shows_whole
+check_equal keys_of_another_entry_warn "Same keys as entry 1: Alpha" \
   "$(combination_warns Control_L Alt_L j)"
-check_equal windows_shortcut_warns "Windows keeps this combination for itself" \
+check entry_warning_shows_whole warning_shows_whole
+check_equal windows_shortcut_warns "Taken by Windows" \
   "$(combination_warns Super_L Delete r)"
 check_equal free_combination_warns_nothing "" "$(combination_warns Control_L Alt_L m)"
 rm -f "$held"
