@@ -128,7 +128,7 @@ TEST(KeyConflicts, OtherEntryWithTheSameKeys) {
   EXPECT_TRUE(FindKeyConflicts(Keys({}, 0), entries, -1, probe).empty());  // no keys: no clash with "Bare"
 
   LanguageTexts texts;
-  EXPECT_EQ(ConflictWarning(found, entries, texts), "Entry 1 has the same combination: Mail");
+  EXPECT_EQ(ConflictWarning(found, entries, texts), "Same keys as entry 1: Mail");
 }
 
 TEST(KeyConflicts, WarningNamesTheFirstClashInThePacksWords) {
@@ -137,7 +137,7 @@ TEST(KeyConflicts, WarningNamesTheFirstClashInThePacksWords) {
   FakeProbe probe;
   const std::vector<KeyConflict> both = FindKeyConflicts(Keys({kLeftWin}, 'E'), entries, -1, probe);
   EXPECT_EQ(Kinds(both), (std::vector<ConflictKind>{ConflictKind::WindowsShortcut, ConflictKind::CatalogueEntry}));
-  EXPECT_EQ(ConflictWarning(both, entries, texts), "Windows keeps this combination for itself");
+  EXPECT_EQ(ConflictWarning(both, entries, texts), "Taken by Windows");
   EXPECT_EQ(ConflictWarning({}, entries, texts), "");
 }
 

@@ -5,11 +5,11 @@ namespace vantor {
 namespace {
 
 constexpr AddedTextKey kKeys[] = {
-    {"MESSAGES", "KeysKeptByWindows", "Windows keeps this combination for itself"},
-    {"MESSAGES", "KeysTakenElsewhere", "Another running program has taken this combination"},
-    {"MESSAGES", "KeysTypeWithAltGr", "AltGr with this key types a character"},
-    {"MESSAGES", "KeysOfEntryBefore", "Entry "},
-    {"MESSAGES", "KeysOfEntryBetween", " has the same combination: "},
+    {"MESSAGES", "KeysKeptByWindows", "Taken by Windows"},
+    {"MESSAGES", "KeysTakenElsewhere", "Taken by another program"},
+    {"MESSAGES", "KeysTypeWithAltGr", "AltGr types a character"},
+    {"MESSAGES", "KeysOfEntryBefore", "Same keys as entry "},
+    {"MESSAGES", "KeysOfEntryBetween", ": "},
     {"GUI", "LaunchOptionsButton", "Start..."},
     {"GUI", "LaunchOptionsTitle", "Launch options"},
     {"GUI", "ArgumentsLabel", "Arguments:"},

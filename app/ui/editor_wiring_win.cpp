@@ -24,10 +24,20 @@ std::vector<std::string> DroppedFiles(HDROP drop) {
     std::string file(length + 1, '\0');
     win::system_calls::DragQueryFile(drop, i, file.data(), length + 1);
     file.resize(length);
-    files.push_back(win::DroppedFileTarget(file));
+    files.push_back(file);
   }
   win::system_calls::DragFinish(drop);
   return files;
+}
+
+// Only the first file of a drop counts; a shortcut gives what it starts.
+void DropOnEditor(EntryEditor& editor, EditorText box, HDROP drop) {
+  const std::vector<std::string> files = DroppedFiles(drop);
+  win::ShortcutTarget shortcut;
+  if (!files.empty() && win::ReadDroppedShortcut(files.front(), shortcut))
+    editor.DropShortcut(box, shortcut.path, shortcut.arguments, shortcut.folder);
+  else
+    editor.DropFiles(box, files);
 }
 
 bool IsKeyRelease(UINT message) { return message == WM_KEYUP || message == WM_SYSKEYUP; }
@@ -83,7 +93,7 @@ void MainWindow::WireEditor() {
     win::AllowFileDropsFromBelow(box->Handle());  // the shell's drop reaches an elevated program too
     box->onMessage = [&editor, which = which](UINT message, WPARAM wParam, LPARAM) {
       if (message == WM_DROPFILES) {
-        editor.DropFiles(which, DroppedFiles(reinterpret_cast<HDROP>(wParam)));
+        DropOnEditor(editor, which, reinterpret_cast<HDROP>(wParam));
         return true;
       }
       if (message == WM_LBUTTONDBLCLK && which == EditorText::SoundBox) {

@@ -103,6 +103,10 @@ class EntryEditor {
   void BrowseSound();
   // Files dropped on NameBox, PathBox or SoundBox; only the first counts.
   void DropFiles(EditorText box, const std::vector<std::string>& files);
+  // A shortcut dropped there gives its target as a dropped file; on NameBox
+  // or PathBox its arguments and start-in folder become the entry's too.
+  void DropShortcut(EditorText box, const std::string& target, const std::string& arguments,
+                    const std::string& startIn);
   void MouseShortcut(EditorSpot spot, MouseButton button);
   // Focus NameBox with its text selected (the list menu's rename item).
   void Rename();

@@ -351,15 +351,15 @@ TEST_F(EntryEditorTest, KeyWarningComparesWithOtherEntriesOnly) {
   Select(2);
   EXPECT_EQ(editor.KeyConflictText(probe), "");  // not with itself
   editor.SetMainKey('A');
-  EXPECT_EQ(editor.KeyConflictText(probe), "Entry 1 has the same combination: e1");
+  EXPECT_EQ(editor.KeyConflictText(probe), "Same keys as entry 1: e1");
   probe.taken = true;  // another program's hotkey comes first
-  EXPECT_EQ(editor.KeyConflictText(probe), "Another running program has taken this combination");
+  EXPECT_EQ(editor.KeyConflictText(probe), "Taken by another program");
 
   probe.taken = false;
   Select(0);
   fields.SetIndex(L::ModifierBox1, kLeftCtrl);
   editor.SetMainKey('B');  // a new entry is compared with every entry
-  EXPECT_EQ(editor.KeyConflictText(probe), "Entry 2 has the same combination: e2");
+  EXPECT_EQ(editor.KeyConflictText(probe), "Same keys as entry 2: e2");
 }
 
 TEST(EntryEditorDelete, SelectionAfterwardsAndTheEditorFollows) {
@@ -530,6 +530,29 @@ TEST(EntryEditorDrop, FileNamesAndWhereTheFocusGoes) {
   h.editor.DropFiles(T::SoundBox, {"C:\\new.wav"});
   EXPECT_EQ(h.fields.Text(T::SoundBox), "C:\\new.wav");
   EXPECT_TRUE(h.SaveLit());
+}
+
+TEST(EntryEditorDrop, AShortcutBringsItsArgumentsAndStartInFolder) {
+  EditorHarness h;
+  h.Seed(1);
+  h.catalogue.entries[0].Arguments = "-old";
+  h.catalogue.entries[0].Front = 1;
+  h.Select(1);
+  h.editor.DropShortcut(T::NameBox, "C:\\Apps\\e1.exe", "--new \"a b\"", "D:\\Work");
+  EXPECT_EQ(h.fields.Text(T::PathBox), "C:\\Apps\\e1.exe");
+  EXPECT_EQ(h.editor.Launch(), (LaunchOptions{"--new \"a b\"", "D:\\Work", true}));  // Front stays
+  EXPECT_TRUE(h.SaveLit());  // only the launch options differ
+  h.editor.DropShortcut(T::PathBox, "C:\\Apps\\e1.exe", "", "");  // a shortcut without them clears them
+  EXPECT_EQ(h.editor.Launch(), (LaunchOptions{"", "", true}));
+
+  // A plain file, a drop on the sound box and a value with a line break keep them.
+  h.editor.SetLaunch({"-kept", "C:\\", false});
+  h.editor.DropFiles(T::PathBox, {"C:\\Other\\b.exe"});
+  h.editor.DropShortcut(T::SoundBox, "C:\\Snd\\a.wav", "-x", "");
+  h.editor.DropShortcut(T::PathBox, "C:\\Other\\c.exe", "-x\r\n-y", "");
+  EXPECT_EQ(h.fields.Text(T::PathBox), "C:\\Other\\c.exe");
+  EXPECT_EQ(h.fields.Text(T::SoundBox), "C:\\Snd\\a.wav");
+  EXPECT_EQ(h.editor.Launch(), (LaunchOptions{"-kept", "C:\\", false}));
 }
 
 // Answers "pressed since the last query" for the listed side-specific codes.

@@ -102,6 +102,18 @@ void EntryEditor::DropFiles(EditorText box, const std::vector<std::string>& file
   FocusAndSelect(box);
 }
 
+// The shortcut says how its target is started, so its arguments and start-in
+// folder replace the entry's, empty ones too; Front stays. A value with a
+// line break, which no entry may hold, leaves both as they were.
+void EntryEditor::DropShortcut(EditorText box, const std::string& target, const std::string& arguments,
+                               const std::string& startIn) {
+  DropFiles(box, {target});
+  if (box == EditorText::SoundBox) return;
+  for (const std::string* value : {&arguments, &startIn})
+    if (value->find_first_of("\r\n") != std::string::npos) return;
+  SetLaunch(LaunchOptions{arguments, startIn, launch_.front});
+}
+
 void EntryEditor::Rename() { FocusAndSelect(EditorText::NameBox); }
 
 void EntryEditor::MouseShortcut(EditorSpot spot, MouseButton button) {

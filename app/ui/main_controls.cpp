@@ -57,6 +57,9 @@ bool MainControls::Create(HWND window, HFONT font, int& id) {
   // Added later: identifiers of their own, so those of every other control stay as they were.
   int addedId = 900;
   check(keyConflictLabel.Create(editor, "", {6, 101, 51, 94}, addedId++, font, false));
+  // A word wider than this narrow column breaks inside rather than being cut off.
+  const HWND warning = keyConflictLabel.Handle();
+  SetWindowLongPtrA(warning, GWL_STYLE, GetWindowLongPtrA(warning, GWL_STYLE) | SS_EDITCONTROL);
   check(launchOptionsButton.Create(editor, "", {6, 197, 51, 17}, addedId++, font));
 
   // The state of a new window: the three buttons and the sound controls off.

@@ -54,11 +54,8 @@ bool ReadShortcut(const std::string& shortcutFile, ShortcutTarget& target) {
   return read;
 }
 
-std::string DroppedFileTarget(const std::string& file) {
-  ShortcutTarget target;
-  if (!EndsWithLnk(file) || !ReadShortcut(file, target)) return file;
-  // The target's arguments and start-in folder have no place in an entry yet.
-  return target.path;
+bool ReadDroppedShortcut(const std::string& file, ShortcutTarget& target) {
+  return EndsWithLnk(file) && ReadShortcut(file, target);
 }
 
 }  // namespace vantor::win

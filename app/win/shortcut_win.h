@@ -15,8 +15,8 @@ struct ShortcutTarget {
 // False when the file is not a shortcut or points at no file.
 bool ReadShortcut(const std::string& shortcutFile, ShortcutTarget& target);
 
-// A dropped file as an entry should hold it: a shortcut gives its target,
-// any other file stays as it is.
-std::string DroppedFileTarget(const std::string& file);
+// A dropped file that is a shortcut (a .lnk file that reads): true with what
+// it starts. Any other file is taken as it is.
+bool ReadDroppedShortcut(const std::string& file, ShortcutTarget& target);
 
 }  // namespace vantor::win

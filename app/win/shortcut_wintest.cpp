@@ -29,7 +29,7 @@ bool MakeShortcut(const std::string& file, const ShortcutTarget& target) {
   return made;
 }
 
-TEST(Shortcut, ADroppedShortcutGivesItsTargetAndOtherFilesStay) {
+TEST(Shortcut, ADroppedShortcutGivesItsTargetArgumentsAndFolderAndOtherFilesStay) {
   ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
   const std::string folder = testing::NewTempFolder("vantor-lnk");
   const ShortcutTarget probe{testing::ExeFolder() + "probe.exe", "record.txt stay", folder};
@@ -44,11 +44,15 @@ TEST(Shortcut, ADroppedShortcutGivesItsTargetAndOtherFilesStay) {
   EXPECT_EQ(read.arguments, probe.arguments);
   EXPECT_EQ(read.folder, probe.folder);
 
-  EXPECT_EQ(DroppedFileTarget(shortcut), read.path);
-  EXPECT_EQ(DroppedFileTarget(probe.path), probe.path);
+  ShortcutTarget dropped;
+  ASSERT_TRUE(ReadDroppedShortcut(shortcut, dropped));
+  EXPECT_EQ(dropped.path, read.path);
+  EXPECT_EQ(dropped.arguments, probe.arguments);
+  EXPECT_EQ(dropped.folder, probe.folder);
+  EXPECT_FALSE(ReadDroppedShortcut(probe.path, dropped));
   const std::string notAShortcut = folder + "notes.lnk";  // the name alone does not make one
   CloseHandle(CreateFileA(notAShortcut.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-  EXPECT_EQ(DroppedFileTarget(notAShortcut), notAShortcut);
+  EXPECT_FALSE(ReadDroppedShortcut(notAShortcut, dropped));
   CoUninitialize();
 }
 

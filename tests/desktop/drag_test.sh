@@ -16,15 +16,8 @@ python3 "$root/tests/desktop/make_archive.py" "$PROGRAM_DIR/QX .qxs" \
   'Alpha|C:\Tools\|alpha.exe|0,0,0,0|0x70' 'Beta|C:\Tools\|beta.exe|0,0,0,0|0x71' \
   'Gamma|C:\Tools\|gamma.exe|0,0,0,0|0x72' 'Delta|C:\Tools\|delta.exe|0,0,0,0|0x73' \
   'Epsilon|C:\Tools\|epsilon.exe|0,0,0,0|0x74'
-for switch in "LIST DragDrop 1" "LIST AutoNumb 1" "MESSAGES DragDrop 0" "PROGRAM ConfirmExit 1"; do
-  # shellcheck disable=SC2086  # section, key and value
-  set_ini $switch
-done
-if ! start_main_window; then
-  echo "FAIL main_window_appears"
-  cat "$PROGRAM_LOG"
-  exit 1
-fi
+set_switches "LIST DragDrop 1" "LIST AutoNumb 1" "MESSAGES DragDrop 0" "PROGRAM ConfirmExit 1"
+open_main_window
 
 # While an entry row is pressed the pointer cannot leave the list; released,
 # it can. The release outside the rows moves nothing (the drag below shows it).

@@ -15,23 +15,16 @@ make_program_folder || exit 1
 python3 "$root/tests/desktop/make_archive.py" "$PROGRAM_DIR/QX .qxs" \
   'Alpha|C:\Tools\|alpha.exe|1,5,0,0|0x70' 'Beta|C:\Tools\|beta.exe|0,0,0,0|0x71' \
   'Gamma|C:\Tools\|gamma.exe|1,5,0,0|0x70'
-for switch in "MESSAGES DelProg 1" "MESSAGES SavProg 0" "MESSAGES AddProg 0" "MESSAGES ProcKeys 0" \
+set_switches "MESSAGES DelProg 1" "MESSAGES SavProg 0" "MESSAGES AddProg 0" "MESSAGES ProcKeys 0" \
   "MESSAGES SuccRun 0" "PROGRAM ActionProc 0" "PROGRAM NotProcKeys 0" "PROGRAM SaveChange 0" \
-  "LIST AddOnPos 2" "LIST GoAftAdd 1" "LIST GoAftDel 0"; do
-  # shellcheck disable=SC2086  # section, key and value
-  set_ini $switch
-done
+  "LIST AddOnPos 2" "LIST GoAftAdd 1" "LIST GoAftDel 0"
 pack="$PROGRAM_DIR/Language/English.qxl"
 work="$TEST_TMP/work"
 mkdir -p "$work"
 cp "$bin/probe.exe" "$work/launched.exe"
 record="$work/launched.exe.log"
 
-if ! start_main_window; then
-  echo "FAIL main_window_appears"
-  cat "$PROGRAM_LOG"
-  exit 1
-fi
+open_main_window
 free_function_keys || echo "could not free Ctrl+Alt+F5 from the X server"
 
 # Save follows the difference from the stored entry, key release by key release.

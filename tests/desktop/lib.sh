@@ -8,10 +8,12 @@
 #   wait_for SECONDS CMD...          polls CMD every 0.2 s until it succeeds or the time is up
 #   make_program_folder [NAME]       copies dist/Vantor to a fresh PROGRAM_DIR (TEST_TMP/NAME when given)
 #   set_ini SECTION KEY VALUE [FILE] sets one key in QX.ini (or FILE), keeping its line ends and bytes
+#   set_switches "SECTION KEY VALUE"...  set_ini for each triple, in QX.ini
 #   ini_value SECTION KEY [FILE]     prints one key's value as written in the file
 #   spawn [-C DIR] LOG CMD...        starts CMD in the background (in DIR), output to LOG; LAST_PID
 #   russian_code_page                later start_program runs have the ANSI code page 1251 (PROGRAM_ENV)
-#   start_program [ARGS...]          starts QX.exe from PROGRAM_DIR; PROGRAM_PID, output in PROGRAM_LOG
+#   start_program [ARGS...]          starts QX.exe from PROGRAM_DIR (current folder PROGRAM_CWD when set,
+#                                    else PROGRAM_DIR); PROGRAM_PID, output in PROGRAM_LOG
 #   wait_exit PID [SECONDS]          waits for a started process to end; EXIT_CODE
 #   windows_processes [NAME]         pids of this prefix's processes running NAME (default QX.exe)
 #   no_process_left [NAME]           true when windows_processes finds none
@@ -31,6 +33,8 @@
 #   click_line LINE [left|double|right|middle]  clicks the middle of the window of a wintree line
 #   focus_window XID                 gives an X window the keyboard focus
 #   type_combination KEYSYM...       presses modifier keysyms then the main key (last) with xte, held as a person would
+#   combination_starts SECS XID RECORD KEYSYM...  types a combination into X window XID; true when the
+#                                    started probe wrote RECORD within SECS (its console then gone)
 #   tray_icons                       the tray icons' wintree lines in "Wine System Tray"
 #   tray_click double|left|right|middle [N]  clicks the Nth tray icon (default the first)
 #   checksum FILE                    the file's SHA-256
@@ -49,6 +53,7 @@ PROGRAM_DIR=""
 PROGRAM_PID=""
 PROGRAM_LOG=""
 PROGRAM_ENV=()
+PROGRAM_CWD=""
 own_env=""
 
 desktop_env() {
@@ -156,6 +161,12 @@ set_ini() {
     }' "$file" >"$file.new" && cat "$file.new" >"$file" && rm -f "$file.new"
 }
 
+set_switches() {
+  local switch
+  # shellcheck disable=SC2086  # section, key and value
+  for switch; do set_ini $switch || return 1; done
+}
+
 ini_value() {
   local file=${3:-$PROGRAM_DIR/QX.ini}
   INI_SECTION=$1 INI_KEY=$2 LC_ALL=C awk '
@@ -200,7 +211,11 @@ russian_code_page() {
 
 start_program() {
   PROGRAM_LOG=$(mktemp "$TEST_TMP/program.XXXXXX.log")
-  spawn -C "$PROGRAM_DIR" "$PROGRAM_LOG" env "${PROGRAM_ENV[@]}" wine ./QX.exe "$@"
+  if [ -n "$PROGRAM_CWD" ]; then
+    spawn -C "$PROGRAM_CWD" "$PROGRAM_LOG" env "${PROGRAM_ENV[@]}" wine "$PROGRAM_DIR/QX.exe" "$@"
+  else
+    spawn -C "$PROGRAM_DIR" "$PROGRAM_LOG" env "${PROGRAM_ENV[@]}" wine ./QX.exe "$@"
+  fi
   PROGRAM_PID=$LAST_PID
 }
 
@@ -406,6 +421,18 @@ type_combination() {
   args+=("keydown ${!#}" "usleep 150000" "keyup ${!#}" "usleep 80000")
   for key in "${@:1:$#-1}"; do args+=("keyup $key"); done
   xte "${args[@]}"
+}
+
+# The probe is a console program: Wine gives it a console host whose window
+# takes the X focus while it lives, so the record is followed by its end.
+combination_starts() {
+  local seconds=$1 xid=$2 record=$3
+  shift 3
+  rm -f "$record"
+  focus_window "$xid"
+  type_combination "$@"
+  wait_for "$seconds" test -e "$record" || return 1
+  wait_for 10 no_process_left conhost.exe
 }
 
 # Without a tray manager Wine shows the icons as 20x20 children of this window.

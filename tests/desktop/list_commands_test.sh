@@ -18,17 +18,10 @@ python3 "$root/tests/desktop/make_archive.py" "$PROGRAM_DIR/QX .qxs" \
   'Gamma|C:\Tools\|gamma.exe|1,5,0,0|0x70' 'Delta|C:\Tools\|delta.exe|0,0,0,0|0' \
   'Epsilon|C:\Tools\|epsilon.exe|0,0,0,0|0x71' 'Zeta|C:\Tools\|zeta.exe|0,0,0,0|0' \
   'Eta|C:\Tools\|eta.exe|1,5,0,0|0x70' 'Theta|C:\Tools\|theta.exe|2,5,0,0|0x70'
-for switch in "MESSAGES FindKeys 0" "MESSAGES LoadList 0" "MESSAGES AftLoad 0" "MESSAGES DelProg 1" \
-  "LIST FindCurPos 0" "PROGRAM ManParAdd 0"; do
-  # shellcheck disable=SC2086  # section, key and value
-  set_ini $switch
-done
+set_switches "MESSAGES FindKeys 0" "MESSAGES LoadList 0" "MESSAGES AftLoad 0" "MESSAGES DelProg 1" \
+  "LIST FindCurPos 0" "PROGRAM ManParAdd 0"
 pack="$PROGRAM_DIR/Language/English.qxl"
-if ! start_main_window; then
-  echo "FAIL main_window_appears"
-  cat "$PROGRAM_LOG"
-  exit 1
-fi
+open_main_window
 
 text() { profile_text MESSAGES "Str[$1]" "$pack"; }
 symbol() { profile_text LIST_SYMB "$1" "$PROGRAM_DIR/QX.ini"; }

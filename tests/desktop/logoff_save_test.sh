@@ -14,16 +14,9 @@ desktop_env
 make_program_folder || exit 1
 archive="$PROGRAM_DIR/QX .qxs"
 python3 "$root/tests/desktop/make_archive.py" "$archive" 'Alpha|C:\Tools\|alpha.exe|1,5,0,0|0x70'
-for switch in "PROGRAM ConfirmExit 1" "MESSAGES AddProg 0" "MESSAGES DelProg 0" "LIST AddOnPos 2"; do
-  # shellcheck disable=SC2086  # section, key and value
-  set_ini $switch
-done
+set_switches "PROGRAM ConfirmExit 1" "MESSAGES AddProg 0" "MESSAGES DelProg 0" "LIST AddOnPos 2"
 cp "$archive" "$TEST_TMP/archive.before"
-if ! start_main_window; then
-  echo "FAIL main_window_appears"
-  cat "$PROGRAM_LOG"
-  exit 1
-fi
+open_main_window
 
 click_row 0
 type_into "$NAME_BOX" "Added before log-off"

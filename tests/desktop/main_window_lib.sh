@@ -4,6 +4,7 @@
 # decode what the program leaves in its files.
 #
 #   start_main_window                start_program, then waits for the main window; MAIN_HANDLE, MAIN_X11
+#   open_main_window                 start_main_window, or a FAIL line with the program's output and exit
 #   control ID                       the wintree line of the main window's control with that id (depth 0)
 #   control_field ID NAME            one field of that line (see field in lib.sh)
 #   wait_control ID NAME VALUE [S]   waits until that field reads VALUE
@@ -49,6 +50,13 @@ start_main_window() {
   MAIN_HANDLE=$WINDOW_HANDLE
   MAIN_X11=$WINDOW_X11
   read_control_handles
+}
+
+open_main_window() {
+  start_main_window && return 0
+  echo "FAIL main_window_appears"
+  cat "$PROGRAM_LOG"
+  exit 1
 }
 
 # Control handles stay for the window's life: one full tree gives them all

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Writes a catalogue archive for desktop tests and benchmarks.
 
-usage: make_archive.py OUT ENTRY...
+usage: make_archive.py OUT ENTRY... [--ext LINE...]
 Each ENTRY is name|folder|file|k0,k1,k2,k3|mainkey[|options] where options is a
 comma list of NotRun, NotCopy, Restart, Close, ConfRun, ConfRes, ConfCls,
-NotKeys. "make_archive.py OUT --count N" writes N generated entries.
+NotKeys. The LINEs after --ext are written as they are in an [EXTENSIONS]
+section after the last entry ("1.Arguments=-x", "2.Front=1").
+"make_archive.py OUT --count N" writes N generated entries.
 """
 import sys
 
@@ -20,13 +22,18 @@ def block(name, folder, file, keys, main, options=()):
 
 def main():
     out = sys.argv[1]
-    if sys.argv[2:3] == ["--count"]:
-        count = int(sys.argv[3])
+    args = sys.argv[2:]
+    extensions = []
+    if "--ext" in args:
+        extensions = args[args.index("--ext") + 1:]
+        args = args[:args.index("--ext")]
+    if args[0:1] == ["--count"]:
+        count = int(args[1])
         blocks = [block(f"Program {i + 1}", "C:\\Tools\\", f"tool{i + 1}.exe", [1, 5, 0, 0], 0x70 + i % 12)
                   for i in range(count)]
     else:
         blocks = []
-        for entry_text in sys.argv[2:]:
+        for entry_text in args:
             parts = entry_text.split("|")
             keys = [int(k) for k in parts[3].split(",")]
             options = parts[5].split(",") if len(parts) > 5 and parts[5] else ()
@@ -34,6 +41,8 @@ def main():
     lines = [HEADER, "", str(len(blocks))]
     for b in blocks:
         lines += b
+    if extensions:
+        lines += ["", "[EXTENSIONS]"] + extensions
     with open(out, "wb") as f:
         f.write("\r\n".join(lines).encode("cp1251"))
 

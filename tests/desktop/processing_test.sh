@@ -46,15 +46,8 @@ toggle_processing() {
 }
 
 # Types the entry's combination into Notepad; true when the probe was started.
-# The probe is a console program: Wine gives it a console host whose window
-# takes the X focus while it lives, so the test waits for both to end.
 combination_launches() {
-  rm -f "$record"
-  focus_window "$notepad_x11"
-  type_combination Control_L Alt_L q
-  wait_for "$1" test -e "$record" || return 1
-  wait_for 10 no_process_left launched.exe
-  wait_for 10 no_process_left conhost.exe
+  combination_starts "$1" "$notepad_x11" "$record" Control_L Alt_L q
 }
 
 # With processing stopped nothing may start; a start then is reported with

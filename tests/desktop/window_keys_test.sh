@@ -16,17 +16,10 @@ make_program_folder || exit 1
 python3 "$root/tests/desktop/make_archive.py" "$PROGRAM_DIR/QX .qxs" \
   'Alpha|C:\Tools\|alpha.exe|1,5,0,0|0x70' 'Beta|C:\Tools\|beta.exe|0,0,0,0|0x71' \
   'Gamma|C:\Tools\|gamma.exe|1,5,0,0|0x72' 'Delta|C:\Tools\|delta.exe|1,5,0,0|0x73'
-for switch in "MESSAGES SavProg 1" "MESSAGES DelProg 0" "MESSAGES ProcKeys 0" "PROGRAM ConfirmExit 1" \
-  "PROGRAM ActionProc 0" "PROGRAM SaveChange 0" "LIST GoAftDel 0"; do
-  # shellcheck disable=SC2086  # section, key and value
-  set_ini $switch
-done
+set_switches "MESSAGES SavProg 1" "MESSAGES DelProg 0" "MESSAGES ProcKeys 0" "PROGRAM ConfirmExit 1" \
+  "PROGRAM ActionProc 0" "PROGRAM SaveChange 0" "LIST GoAftDel 0"
 
-if ! start_main_window; then
-  echo "FAIL main_window_appears"
-  cat "$PROGRAM_LOG"
-  exit 1
-fi
+open_main_window
 
 # Ctrl+S in the name box asks the save question; after No the box holds what
 # was typed, without the shortcut's letter.
