@@ -35,10 +35,7 @@ struct MenuKey {
   const char* shortcut;  // nullptr: the caption stands alone
 };
 constexpr MenuKey kMenuKeys[] = {
-    {4, GuiMenu::ListMenu, 0, "F3"},   {5, GuiMenu::ListMenu, 1, "F4"},    {6, GuiMenu::ListMenu, 2, "F5"},
-    {7, GuiMenu::ListMenu, 4, "F6"},   {8, GuiMenu::ListMenu, 5, "F7"},    {9, GuiMenu::ListMenu, 6, "F8"},
-    {10, GuiMenu::ListMenu, 8, "F9"},  {11, GuiMenu::ListMenu, 10, "F10"}, {12, GuiMenu::ListMenu, 12, "F11"},
-    {13, GuiMenu::ListMenu, 13, "F12"}, {80, GuiMenu::TrayMenu, 0, nullptr},
+    {80, GuiMenu::TrayMenu, 0, nullptr},
     {83, GuiMenu::TrayMenu, 4, "Shift + Enter"}, {84, GuiMenu::TrayMenu, 5, nullptr},
     {85, GuiMenu::TrayMenu, 6, "F1"},  {86, GuiMenu::TrayMenu, 7, "F2"},   {87, GuiMenu::TrayMenu, 9, "Esc"},
 };

@@ -30,7 +30,9 @@ enum class GuiList {
   ProgramPriorityBox,
 };
 
-enum class GuiMenu { ListMenu, TrayMenu };
+// The list menu is not among them: each of its rows names its own text key
+// and takes the text through GuiText.
+enum class GuiMenu { TrayMenu };
 
 // What the main window offers the pack. Menu positions count separators; the
 // tray menu's positions 6 and 7 sit in the submenu at position 5.
