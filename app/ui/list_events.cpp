@@ -54,9 +54,12 @@ std::optional<int> FunctionKeyPosition(int keyCode, const ShiftState& state,
 }
 
 std::string ListMenuCaption(int position, const std::string& text) {
+  static constexpr const char* kKeyNames[] = {"\tF3", "\tF4", "\tF5",  "\tF6",  "\tF7",
+                                              "\tF8", "\tF9", "\tF10", "\tF11", "\tF12"};
   const int key = position >= 0 && position < kListMenuPositions ? kListMenu[position].functionKey : 0;
-  if (!key) return text;
-  return text + "\tF" + std::to_string(key - kF3 + 3);
+  std::string caption = text;
+  if (key) caption += kKeyNames[key - kF3];
+  return caption;
 }
 
 int RowAtRightRelease(std::uint32_t itemFromPoint, int rowCount) {
