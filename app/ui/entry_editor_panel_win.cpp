@@ -59,26 +59,26 @@ bool EntryEditorPanel::CreateControls(int& id, HFONT font) {
   auto check = [&ok](bool created) { ok = ok && created; };
 
   HWND editor = editorFrame_;
-  check(c_.nameLabel.Create(editor, "", {8, 14, 169, 15}, id++, font, true));
+  check(c_.nameLabel.Create(editor, "", {8, 14, 169, 15}, id++, font, win::Label::kCentred));
   check(c_.nameBox.Create(editor, {8, 29, 169, 17}, id++, font, EditBox::Options{}));
-  check(c_.pathLabel.Create(editor, "", {8, 50, 169, 15}, id++, font, true));
+  check(c_.pathLabel.Create(editor, "", {8, 50, 169, 15}, id++, font, win::Label::kCentred));
   check(c_.pathBox.Create(editor, {8, 65, 129, 17}, id++, font, EditBox::Options{}));
   check(c_.browseProgramButton.Create(editor, "...", {140, 65, 17, 17}, id++, font));
   check(c_.testRunButton.Create(editor, ">", {160, 65, 17, 17}, id++, font));
-  check(c_.keysLabel.Create(editor, "", {8, 86, 169, 15}, id++, font, true));
+  check(c_.keysLabel.Create(editor, "", {8, 86, 169, 15}, id++, font, win::Label::kCentred));
   for (int i = 0; i < 4; ++i) {
     check(c_.modifierBoxes[i].Create(editor, {59, 101 + 24 * i, 70, 0}, id++, font));
     const int plusY[4] = {104, 129, 152, 176};
-    check(c_.plusSigns[i].Create(editor, "+", {130, plusY[i], 15, 15}, id++, font, true));
+    check(c_.plusSigns[i].Create(editor, "+", {130, plusY[i], 15, 15}, id++, font, win::Label::kCentred));
   }
   EditBox::Options keyBoxOptions;
   keyBoxOptions.readOnly = true;
   keyBoxOptions.tabStop = false;
   keyBoxOptions.wantAllKeys = true;
   check(c_.keyBox.Create(editor, {59, 197, 70, 17}, id++, font, keyBoxOptions));
-  check(c_.windowLabel.Create(editor, "", {8, 217, 169, 15}, id++, font, true));
+  check(c_.windowLabel.Create(editor, "", {8, 217, 169, 15}, id++, font, win::Label::kCentred));
   check(c_.windowBox.Create(editor, {32, 232, 121, 0}, id++, font));
-  check(c_.entryPriorityLabel.Create(editor, "", {8, 257, 169, 15}, id++, font, true));
+  check(c_.entryPriorityLabel.Create(editor, "", {8, 257, 169, 15}, id++, font, win::Label::kCentred));
   check(c_.entryPriorityBox.Create(editor, {32, 272, 121, 0}, id++, font));
   check(c_.soundCheck.Create(editor, "", {8, 298, 46, 17}, id++, font));
   check(c_.soundBox.Create(editor, {56, 298, 81, 17}, id++, font, EditBox::Options{}));
@@ -93,7 +93,7 @@ bool EntryEditorPanel::CreateControls(int& id, HFONT font) {
 
   // Added later: identifiers of their own, so those of every other control stay as they were.
   int addedId = 900;
-  check(c_.keyConflictLabel.Create(editor, "", {6, 101, 51, 94}, addedId++, font, false));
+  check(c_.keyConflictLabel.Create(editor, "", {6, 101, 51, 94}, addedId++, font, win::Label::kLeft));
   check(c_.launchOptionsButton.Create(editor, "", {6, 197, 51, 17}, addedId++, font));
 
   // The state of a new window: the three buttons and the sound controls off.

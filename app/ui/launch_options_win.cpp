@@ -12,9 +12,10 @@ bool LaunchOptionsDialog::CreateControls(HFONT font, const AddedTexts& texts) {
   HWND self = Handle();
   win::EditBox::Options line;
   line.swallowEnterAndEsc = false;  // Enter and Esc reach the dialog manager: OK and Cancel
-  bool ok = argumentsLabel_.Create(self, texts[AddedText::ArgumentsLabel], {10, 10, 300, 15}, 10, font, false);
+  using win::Label;
+  bool ok = argumentsLabel_.Create(self, texts[AddedText::ArgumentsLabel], {10, 10, 300, 15}, 10, font, Label::kLeft);
   ok = ok && arguments_.Create(self, {10, 26, 300, 19}, 11, font, line);
-  ok = ok && startInLabel_.Create(self, texts[AddedText::StartInLabel], {10, 52, 300, 15}, 12, font, false);
+  ok = ok && startInLabel_.Create(self, texts[AddedText::StartInLabel], {10, 52, 300, 15}, 12, font, Label::kLeft);
   ok = ok && startIn_.Create(self, {10, 68, 300, 19}, 13, font, line);
   ok = ok && front_.Create(self, texts[AddedText::FrontCheck], {10, 95, 300, 17}, 14, font);
   ok = ok && ok_.Create(self, texts[AddedText::OkButton], {150, 118, 75, 23}, IDOK, font);

@@ -47,11 +47,11 @@ bool MainWindow::Create() {
   MainFrames& f = frames_;
   bool ok = true;
   auto check = [&ok](bool created) { ok = ok && created; };
-  check(f.catalogue.Create(window, "", {8, 8, 433, 537}, font_, true));
+  check(f.catalogue.Create(window, "", {8, 8, 433, 537}, font_, win::GroupBox::kCentred));
   check(f.list.Create(window, "", {16, 24, 225, 513}, font_));
   check(f.editor.Create(window, "", {248, 24, 185, 449}, font_));
-  check(f.programOptions.Create(window, "", {448, 8, 193, 313}, font_, true));
-  check(f.listOptions.Create(window, "", {448, 323, 193, 222}, font_, true));
+  check(f.programOptions.Create(window, "", {448, 8, 193, 313}, font_, win::GroupBox::kCentred));
+  check(f.listOptions.Create(window, "", {448, 323, 193, 222}, font_, win::GroupBox::kCentred));
   check(f.addPosition.Create(window, "", {456, 452, 177, 86}, font_));
   // The frames overlap: the catalogue frame lies under the two inside it, the
   // list options frame under the add-position frame.
