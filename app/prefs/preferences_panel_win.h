@@ -48,7 +48,7 @@ struct OptionRow {
   void (PreferencesPanel::*behaviour)(SettingId setting, bool on);
 };
 
-class PreferencesPanel : public PreferencesPort, public PreferenceLoadTargets {
+class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTargets {
  public:
   explicit PreferencesPanel(const PreferenceServices& services);
 

@@ -38,10 +38,10 @@
 
 namespace vantor {
 
-class App : private WindowEvents, private ProgramLoadTargets, private LanguagePackTargets {
+class App final : private WindowEvents, private ProgramLoadTargets, private LanguagePackTargets {
  public:
   App(win::HookChannel& channel, win::HookLibrary& library);
-  ~App() override;
+  ~App();
 
   // Creates the window with its panels, menus and tray icon, hidden.
   bool Create();

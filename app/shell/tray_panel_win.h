@@ -32,7 +32,7 @@ struct TrayServices {
   win::Timer& statusTimer;
 };
 
-class TrayPanel : private ShellPort {
+class TrayPanel final : private ShellPort {
  public:
   explicit TrayPanel(const TrayServices& services);
 

@@ -40,7 +40,7 @@ struct ListServices {
   PreferencesPort& prefs;   // the drag-and-drop check box
 };
 
-class CatalogueListPanel : public CatalogueListPort, public ListSwitches, private ListCommandHost {
+class CatalogueListPanel final : public CatalogueListPort, public ListSwitches, private ListCommandHost {
  public:
   explicit CatalogueListPanel(const ListServices& services);
 

@@ -33,7 +33,7 @@ struct EditorServices {
   WorkingSet& workingSet;
 };
 
-class EntryEditorPanel : public ListEditorPort, public EditingLock {
+class EntryEditorPanel final : public ListEditorPort, public EditingLock {
  public:
   EntryEditorPanel(const EditorServices& services, CatalogueListPort& list, PreferencesPort& prefs);
 

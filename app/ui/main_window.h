@@ -15,9 +15,11 @@ namespace vantor {
 // What the window hands on: the program's business.
 class WindowEvents {
  public:
-  virtual ~WindowEvents() = default;
   // True when the message was handled; `result` is then its answer.
   virtual bool OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+
+ protected:
+  ~WindowEvents() = default;  // never deleted through the interface
 };
 
 // The frames, created at their places. The catalogue frame holds the list's

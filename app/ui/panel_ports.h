@@ -15,17 +15,18 @@ namespace vantor {
 // its focus, and whether it takes input.
 class CatalogueListPort {
  public:
-  virtual ~CatalogueListPort() = default;
   virtual EntryRows& Rows() = 0;
   virtual void FocusList() = 0;
   virtual bool ListEnabled() const = 0;
   virtual void EnableList(bool enabled) = 0;
+
+ protected:
+  ~CatalogueListPort() = default;  // never deleted through the interface
 };
 
 // What the catalogue list asks of the entry editor beside it.
 class ListEditorPort {
  public:
-  virtual ~ListEditorPort() = default;
   // A right click picked a row: the editor shows its entry.
   virtual void LoadSelection() = 0;
   // The selection moved: the entry and the key warning follow.
@@ -40,6 +41,9 @@ class ListEditorPort {
   virtual void EntryDropped(int row) = 0;
   // The catalogue was loaded or cleared under the editor.
   virtual void CatalogueReplaced() = 0;
+
+ protected:
+  ~ListEditorPort() = default;  // never deleted through the interface
 };
 
 // The enabled states of AddButton, SaveButton and DeleteButton.
@@ -49,11 +53,13 @@ using EditorButtons = std::array<bool, 3>;
 // and the lock that key processing holds.
 class EditingLock {
  public:
-  virtual ~EditingLock() = default;
   virtual EditorButtons EditorButtonStates() const = 0;
   // Enables or disables the catalogue list and the editor; when enabling, the
   // three buttons take `buttons` and the sound controls follow SoundCheck.
   virtual void SetEditingEnabled(bool enabled, const EditorButtons& buttons) = 0;
+
+ protected:
+  ~EditingLock() = default;  // never deleted through the interface
 };
 
 }  // namespace vantor

@@ -11,20 +11,24 @@ namespace vantor {
 // The list display switches as the catalogue list applies them.
 class ListSwitches {
  public:
-  virtual ~ListSwitches() = default;
   // AutoNumb, ShowStatus or ShowKeys was switched: the rows follow.
   virtual void ListSwitchChanged(SettingId changedSwitch) = 0;
+
+ protected:
+  ~ListSwitches() = default;  // never deleted through the interface
 };
 
 class PreferencesPort {
  public:
-  virtual ~PreferencesPort() = default;
   // The drag-and-drop check box (not the setting: the list reads it before
   // the settings are shown).
   virtual bool DragDropChecked() const = 0;
   // Where Add puts a new entry, and the box of the typed position.
   virtual AddPosition AddOnPos() const = 0;
   virtual win::EditBox& UserPosBox() = 0;
+
+ protected:
+  ~PreferencesPort() = default;  // never deleted through the interface
 };
 
 }  // namespace vantor

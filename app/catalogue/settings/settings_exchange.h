@@ -16,7 +16,6 @@ namespace vantor {
 // What the load applies to the preferences panel.
 class PreferenceLoadTargets {
  public:
-  virtual ~PreferenceLoadTargets() = default;
   // The Run value of the platform's start-up list.
   virtual void WriteAutoRunValue(bool on) = 0;
   virtual void SetTopMost(bool on) = 0;
@@ -27,12 +26,14 @@ class PreferenceLoadTargets {
   virtual void SetProgramPriority(int index) = 0;
   virtual void FillLanguageList() = 0;
   virtual void SetAddPosition(int choice, const std::string& userPosText) = 0;
+
+ protected:
+  ~PreferenceLoadTargets() = default;  // never deleted through the interface
 };
 
 // What the load applies to the rest of the program.
 class ProgramLoadTargets {
  public:
-  virtual ~ProgramLoadTargets() = default;
   // The option boxes and switches of the values read so far.
   virtual void ShowOptions(const SettingsValues& values) = 0;
   virtual bool LoadLanguagePack(const std::string& name) = 0;
@@ -43,6 +44,9 @@ class ProgramLoadTargets {
   virtual void EnableStatusTimer(bool on) = 0;
   virtual void SetTemplate(const TProg& tmpl) = 0;
   virtual void SetListSymbols(const SettingsValues& values) = 0;
+
+ protected:
+  ~ProgramLoadTargets() = default;  // never deleted through the interface
 };
 
 // Both in one object.
