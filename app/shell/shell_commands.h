@@ -13,7 +13,7 @@
 #include "i18n/language_texts.h"
 #include "i18n/message_boxes.h"
 #include "ui/panel_ports.h"
-#include "ui/tray_menu.h"
+#include "i18n/tray_menu.h"
 
 namespace vantor {
 
