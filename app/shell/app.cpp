@@ -22,11 +22,8 @@ enum : UINT {
 App::App(win::HookChannel& channel, win::HookLibrary& library)
     : channel_(channel),
       library_(library),
-      list_({catalogue_, display_, settings_, settingsView_, boxes_, texts_, workingSet_, processes_, programFolder_,
-             statusTimer_, prefs_}),
-      editor_({catalogue_, display_, settingsView_, boxes_, texts_, template_, processes_, launcher_, sound_,
-               workingSet_},
-              list_, prefs_),
+      list_({shared_, programFolder_, statusTimer_, prefs_}),
+      editor_({shared_, template_, launcher_, sound_}, list_, prefs_),
       prefs_({settings_, boxes_, texts_, workingSet_, programFolder_, list_}),
       tray_({window_, prefs_, editor_, library_, boxes_, texts_, settings_, processes_, catalogue_.entries, workingSet_,
              statusTimer_}) {

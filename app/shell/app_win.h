@@ -120,6 +120,7 @@ class App final : private WindowEvents, private ProgramLoadTargets, private Lang
   std::unique_ptr<StatusWorker> statusWorker_;
   win::Timer statusTimer_{1, 1000};
 
+  CatalogueServices shared_{catalogue_, display_, settingsView_, boxes_, texts_, processes_, workingSet_};
   // The window and its panels; the window goes first (see ~App).
   MainWindow window_{*this};
   CatalogueListPanel list_;

@@ -111,7 +111,7 @@ void CatalogueListPanel::RunListMenuPosition(int position) {
 
 void CatalogueListPanel::RunListCommandNow(int command) {
   win::ArchiveFileOnDisk archive(s_.programFolder + kArchiveFileName);
-  ListCommandContext context{s_.catalogue, rows_, s_.display, s_.settingsView, s_.boxes,    s_.texts,
+  ListCommandContext context{s_.catalogue,  rows_,   s_.display,   s_.settings, s_.boxes, s_.texts,
                              s_.workingSet, archive, s_.processes, *this};
   RunListCommand(context, command);
 }
@@ -149,7 +149,7 @@ void CatalogueListPanel::OnDragMessage(UINT message, WPARAM, LPARAM lParam) {
       dragCursor_ = nullptr;
       SetCursor(LoadCursor(nullptr, IDC_HAND));
       if (std::optional<DragDrop> drop = drag_.ButtonUp(list_.Count())) {
-        DropContext context{s_.catalogue, rows_, s_.display, s_.settingsView, s_.boxes, s_.texts, s_.workingSet};
+        DropContext context{s_.catalogue, rows_, s_.display, s_.settings, s_.boxes, s_.texts, s_.workingSet};
         if (DropEntry(context, *drop, GetKeyState(VK_CONTROL) < 0)) editor_->EntryDropped(drop->target);
       }
       break;

@@ -6,15 +6,8 @@
 
 #include <string>
 
-#include "base/process_control.h"
-#include "base/working_set.h"
-#include "catalogue/catalogue.h"
 #include "catalogue/list_commands.h"
-#include "catalogue/list_display.h"
-#include "catalogue/settings/settings_file.h"
-#include "catalogue/settings/settings_view.h"
-#include "i18n/language_texts.h"
-#include "i18n/message_boxes_win.h"
+#include "ui/catalogue_services.h"
 #include "ui/entry_drag.h"
 #include "ui/list_box_rows.h"
 #include "ui/panel_ports.h"
@@ -25,16 +18,8 @@
 
 namespace vantor {
 
-// What the list works on.
-struct ListServices {
-  Catalogue& catalogue;
-  ListDisplay& display;
-  const SettingsValues& settings;
-  const SettingsView& settingsView;
-  win::WinMessageBoxes& boxes;
-  const LanguageTexts& texts;
-  WorkingSet& workingSet;
-  ProcessControl& processes;
+// What the list works on besides what it shares with the editor.
+struct ListServices : CatalogueServices {
   const std::string& programFolder;
   win::Timer& statusTimer;  // runs while ShowStatus is on
   PreferencesPort& prefs;   // the drag-and-drop check box

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "i18n/language_pack.h"
+#include "ui/catalogue_services.h"
 #include "ui/editor_fields_win.h"
 #include "ui/entry_editor.h"
 #include "ui/panel_ports.h"
@@ -19,18 +20,11 @@
 
 namespace vantor {
 
-// What the editor works on besides its own controls.
-struct EditorServices {
-  Catalogue& catalogue;
-  const ListDisplay& display;
-  const SettingsView& settings;
-  win::WinMessageBoxes& boxes;
-  const LanguageTexts& texts;
-  TProg& defaults;
-  ProcessControl& processes;
+// What the editor works on besides what it shares with the list.
+struct EditorServices : CatalogueServices {
+  TProg& defaults;  // the new-entry template (PARAM_ADD)
   Launcher& launcher;
   SoundPlayer& sound;
-  WorkingSet& workingSet;
 };
 
 class EntryEditorPanel final : public ListEditorPort, public EditingLock {
