@@ -1,6 +1,7 @@
 #include "catalogue/archive_extensions.h"
 
 #include "catalogue/archive_codec.h"
+#include "catalogue/catalogue.h"
 
 namespace vantor {
 
@@ -8,17 +9,19 @@ namespace {
 
 constexpr std::string_view kCRLF = "\r\n";
 
-// The known keys, in the order they are written.
+// The known text keys, in the order they are written; the yes/no keys
+// (kLaunchFlags) follow them.
 struct TextKey {
   std::string_view key;
   std::string TProg::*value;
 };
 constexpr TextKey kTextKeys[] = {{"Arguments", &TProg::Arguments}, {"StartIn", &TProg::StartIn}};
-constexpr std::string_view kFrontKey = "Front";
-
 bool HasExtensionValues(const TProg& entry) {
-  return !entry.Arguments.empty() || !entry.StartIn.empty() || entry.Front != 0 ||
-         !entry.UnknownExtensions.empty();
+  for (const TextKey& known : kTextKeys)
+    if (!(entry.*known.value).empty()) return true;
+  for (const LaunchFlag& flag : kLaunchFlags)
+    if (entry.*flag.entry != 0) return true;
+  return !entry.UnknownExtensions.empty();
 }
 
 void AppendValue(std::string& text, std::size_t position, std::string_view keyAndValue) {
@@ -54,7 +57,8 @@ void AppendExtensionSection(std::string& text, const TProgArray& entries) {
     const TProg& entry = entries[i];
     for (const TextKey& known : kTextKeys)
       if (!(entry.*known.value).empty()) AppendValue(text, i + 1, std::string(known.key) + '=' + entry.*known.value);
-    if (entry.Front != 0) AppendValue(text, i + 1, std::string(kFrontKey) + "=1");
+    for (const LaunchFlag& flag : kLaunchFlags)
+      if (entry.*flag.entry != 0) AppendValue(text, i + 1, std::string(flag.archiveKey) + "=1");
     for (const std::string& kept : entry.UnknownExtensions) AppendValue(text, i + 1, kept);
   }
 }
@@ -74,10 +78,11 @@ void ApplyExtensionLine(std::string_view line, TProgArray& entries, std::size_t 
       entry.*known.value = std::string(value);
       return;
     }
-  if (key == kFrontKey) {
-    entry.Front = ArchiveFlag(value);
-    return;
-  }
+  for (const LaunchFlag& flag : kLaunchFlags)
+    if (key == flag.archiveKey) {
+      entry.*flag.entry = ArchiveFlag(value);
+      return;
+    }
   entry.UnknownExtensions.emplace_back(line.substr(dot + 1));
 }
 

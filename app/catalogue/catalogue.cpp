@@ -27,7 +27,7 @@ void StoreOptions(TProg& entry, const EntryValues& values) {
   entry.NotKeys = values.NotKeys;
   entry.Arguments = values.arguments;
   entry.StartIn = values.startIn;
-  entry.Front = values.front;
+  for (const LaunchFlag& flag : kLaunchFlags) entry.*flag.entry = values.*flag.values;
 }
 
 bool ModifiersDiffer(const TProg& entry, const EntryValues& values) {

@@ -33,6 +33,19 @@ struct EntryValues {
   bool front = false;
 };
 
+// The entry's yes/no launch options, one row each: the archive's extension
+// section writes and reads them by key, the catalogue stores them from the
+// editor's values. A new one is a TProg field, an EntryValues field and a row.
+struct LaunchFlag {
+  const char* archiveKey;  // "3.Front=1" in the archive's extension section
+  std::uint8_t TProg::*entry;
+  bool EntryValues::*values;
+};
+inline constexpr LaunchFlag kLaunchFlags[] = {
+    {"Front", &TProg::Front, &EntryValues::front},
+};
+constexpr std::size_t kLaunchFlagCount = sizeof(kLaunchFlags) / sizeof(kLaunchFlags[0]);
+
 // The values an entry may be stored with: a name, a program file name (a
 // folder part is optional), no modifier chosen twice, and texts without line
 // breaks. Anything else could not be read back from the archive.

@@ -8,6 +8,8 @@ namespace vantor {
 
 namespace {
 
+// The MESSAGES switch that asks before each command; SettingId::Count for a
+// command that never asks.
 constexpr SettingId kQuestionSwitch[kListCommandCount] = {
     SettingId::MsgFindNames, SettingId::MsgFindPaths, SettingId::MsgFindKeys,
     SettingId::MsgLoadList,  SettingId::MsgSaveList,  SettingId::MsgClearList,
@@ -89,7 +91,8 @@ void ClearList(ListCommandContext& c) {
 void RunListCommand(ListCommandContext& context, int command) {
   if (command < 0 || command >= kListCommandCount) return;
   const auto which = static_cast<ListCommand>(command);
-  if (context.settings.Flag(kQuestionSwitch[command])) {
+  const SettingId question = kQuestionSwitch[command];
+  if (question != SettingId::Count && context.settings.Flag(question)) {
     const int answer = context.boxes.GuardedMessageBox(Question(context.texts, which), BoxKind::Question);
     context.workingSet.Trim();
     if (answer != kAnswerYes) return;

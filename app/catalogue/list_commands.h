@@ -21,7 +21,6 @@ constexpr int kListCommandCount = 6;
 // What the commands need from the main window beyond the catalogue.
 class ListCommandHost {
  public:
-  virtual ~ListCommandHost() = default;
   // The catalogue was loaded or cleared under the editor: bring it in line
   // with the selection (row 0), dropping any unsaved edit of an old entry.
   virtual void CatalogueReplaced() = 0;
@@ -31,6 +30,9 @@ class ListCommandHost {
   // how many characters make a line before the box wraps it (0: no limit).
   virtual int ReportLineLimit() const = 0;
   virtual int ReportCharsPerLine() const { return 0; }
+
+ protected:
+  ~ListCommandHost() = default;  // never deleted through the interface
 };
 
 struct ListCommandContext {

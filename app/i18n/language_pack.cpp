@@ -2,6 +2,7 @@
 
 #include "i18n/fixed_texts.h"
 #include "i18n/help_text.h"
+#include "i18n/tray_menu.h"
 #include "base/program_files.h"
 
 namespace vantor {
@@ -35,15 +36,11 @@ struct MenuKey {
   const char* shortcut;  // nullptr: the caption stands alone
 };
 constexpr MenuKey kMenuKeys[] = {
-    {4, GuiMenu::ListMenu, 0, "F3"},   {5, GuiMenu::ListMenu, 1, "F4"},    {6, GuiMenu::ListMenu, 2, "F5"},
-    {7, GuiMenu::ListMenu, 4, "F6"},   {8, GuiMenu::ListMenu, 5, "F7"},    {9, GuiMenu::ListMenu, 6, "F8"},
-    {10, GuiMenu::ListMenu, 8, "F9"},  {11, GuiMenu::ListMenu, 10, "F10"}, {12, GuiMenu::ListMenu, 12, "F11"},
-    {13, GuiMenu::ListMenu, 13, "F12"}, {80, GuiMenu::TrayMenu, 0, nullptr},
-    {83, GuiMenu::TrayMenu, 4, "Shift + Enter"}, {84, GuiMenu::TrayMenu, 5, nullptr},
-    {85, GuiMenu::TrayMenu, 6, "F1"},  {86, GuiMenu::TrayMenu, 7, "F2"},   {87, GuiMenu::TrayMenu, 9, "Esc"},
+    {80, GuiMenu::TrayMenu, kTrayShow, nullptr},     {83, GuiMenu::TrayMenu, kTrayStatistics, "Shift + Enter"},
+    {84, GuiMenu::TrayMenu, kTrayHelpMenu, nullptr}, {85, GuiMenu::TrayMenu, kTrayHelp, "F1"},
+    {86, GuiMenu::TrayMenu, kTrayAbout, "F2"},       {87, GuiMenu::TrayMenu, kTrayExit, "Esc"},
 };
 
-constexpr int kProcessingItemPosition = 2;
 constexpr const char* kProcessingShortcut = "Ctrl + Enter";
 
 std::string WithShortcut(const std::string& caption, const char* shortcut) {
@@ -71,7 +68,7 @@ void ApplyGuiText(int n, const std::string& value, LanguagePackTargets& targets,
   }
   if (n == 81) {
     texts.startProcessingItem = WithShortcut(value, kProcessingShortcut);
-    targets.SetMenuItem(GuiMenu::TrayMenu, kProcessingItemPosition, texts.startProcessingItem);
+    targets.SetMenuItem(GuiMenu::TrayMenu, kTrayStartStop, texts.startProcessingItem);
   }
   if (n == 82) texts.stopProcessingItem = WithShortcut(value, kProcessingShortcut);
 }

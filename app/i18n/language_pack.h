@@ -30,13 +30,14 @@ enum class GuiList {
   ProgramPriorityBox,
 };
 
-enum class GuiMenu { ListMenu, TrayMenu };
+// The list menu is not among them: each of its rows names its own text key
+// and takes the text through GuiText.
+enum class GuiMenu { TrayMenu };
 
 // What the main window offers the pack. Menu positions count separators; the
 // tray menu's positions 6 and 7 sit in the submenu at position 5.
 class LanguagePackTargets {
  public:
-  virtual ~LanguagePackTargets() = default;
   virtual void SetTitle(const std::string& title) = 0;
   virtual void SetCaption(GuiCaption control, const std::string& text) = 0;
   // Every GUI text with its key, for targets that look texts up by key.
@@ -49,6 +50,9 @@ class LanguagePackTargets {
   // The captions of controls added after the first packs, once their texts
   // are read (in English where the pack lacks them).
   virtual void ShowAddedCaptions(const AddedTexts& /*texts*/) {}
+
+ protected:
+  ~LanguagePackTargets() = default;  // never deleted through the interface
 };
 
 // Opens a profile file for reading (the platform's reader, or a test's).

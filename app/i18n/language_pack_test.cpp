@@ -79,11 +79,6 @@ TEST_F(LanguagePackTest, CompletePackFillsEveryTarget) {
 
   using M = std::pair<GuiMenu, int>;
   const std::map<M, std::string> menus = {
-      {{GuiMenu::ListMenu, 0}, "g4\tF3"},    {{GuiMenu::ListMenu, 1}, "g5\tF4"},
-      {{GuiMenu::ListMenu, 2}, "g6\tF5"},    {{GuiMenu::ListMenu, 4}, "g7\tF6"},
-      {{GuiMenu::ListMenu, 5}, "g8\tF7"},    {{GuiMenu::ListMenu, 6}, "g9\tF8"},
-      {{GuiMenu::ListMenu, 8}, "g10\tF9"},   {{GuiMenu::ListMenu, 10}, "g11\tF10"},
-      {{GuiMenu::ListMenu, 12}, "g12\tF11"}, {{GuiMenu::ListMenu, 13}, "g13\tF12"},
       {{GuiMenu::TrayMenu, 0}, "g80"},       {{GuiMenu::TrayMenu, 2}, "g81\tCtrl + Enter"},
       {{GuiMenu::TrayMenu, 4}, "g83\tShift + Enter"}, {{GuiMenu::TrayMenu, 5}, "g84"},
       {{GuiMenu::TrayMenu, 6}, "g85\tF1"},   {{GuiMenu::TrayMenu, 7}, "g86\tF2"},

@@ -79,7 +79,9 @@ TEST_F(PackOnDisk, ValuesFollowTheProfileReaderRules) {
 TEST_F(PackOnDisk, ZeroLedKeyAndEmptyFileCountAsMissing) {
   Write("ZeroLed.qxl", PackText({{"GUI", "Str[5]", nullptr}, {"GUI", "Str[4]", "g4\r\nStr[05]=zero-led"}}));
   EXPECT_FALSE(Load("ZeroLed"));
-  EXPECT_EQ(targets_.calls.back(), "menu g4\tF3");
+  // Str[4] (the list menu's first caption, taken by key) came, Str[5] did not.
+  EXPECT_EQ(targets_.keyed[4], std::vector<std::string>{"g4"});
+  EXPECT_EQ(targets_.keyed.count(5), 0u);
   Write("Empty.qxl", "");
   RecordingTargets fresh;
   targets_ = fresh;

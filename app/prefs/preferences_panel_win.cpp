@@ -99,16 +99,16 @@ bool PreferencesPanel::Create(const PreferenceFrames& frames, int& id, HFONT fon
   auto check = [&ok](bool created) { ok = ok && created; };
 
   HWND program = frames.programOptions;
-  check(transparencyLabel_.Create(program, "", {8, 241, 151, 15}, id++, font, false));
+  check(transparencyLabel_.Create(program, "", {8, 241, 151, 15}, id++, font, win::Label::kLeft));
   EditBox::Options digits;
   digits.digitsOnly = true;
   digits.maxLength = 3;
   check(transparencyBox_.Create(program, {161, 241, 25, 17}, id++, font, digits));
   // "255" in the program's font takes every pixel inside the box's frame.
   SendMessageA(transparencyBox_.Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-  check(programPriorityLabel_.Create(program, "", {8, 264, 70, 15}, id++, font, false));
+  check(programPriorityLabel_.Create(program, "", {8, 264, 70, 15}, id++, font, win::Label::kLeft));
   check(programPriorityBox_.Create(program, {80, 261, 105, 0}, id++, font));
-  check(languageLabel_.Create(program, "", {8, 288, 70, 15}, id++, font, false));
+  check(languageLabel_.Create(program, "", {8, 288, 70, 15}, id++, font, win::Label::kLeft));
   check(languageBox_.Create(program, {80, 285, 105, 0}, id++, font));
 
   check(CreateOptionColumn(listOptions_, frames.listOptions, 177, id, font));
@@ -116,7 +116,7 @@ bool PreferencesPanel::Create(const PreferenceFrames& frames, int& id, HFONT fon
   HWND add = frames.addPosition;
   for (int i = 0; i < 4; ++i)
     check(addPositions_[static_cast<std::size_t>(i)].Create(add, "", {8, 16 + 16 * i, i == 3 ? 121 : 123, 17}, id++,
-                                                             font, i == 0));
+                                                             font, {i == 0}));
   digits.maxLength = 4;
   check(userPosBox_.Create(add, {136, 64, 31, 17}, id++, font, digits));
 

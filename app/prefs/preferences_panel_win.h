@@ -7,10 +7,36 @@
 #include <array>
 #include <vector>
 
+#include <string>
+
+#include "base/working_set.h"
+#include "catalogue/settings/settings_exchange.h"
+#include "i18n/language_pack.h"
+#include "i18n/message_boxes.h"
 #include "ui/preferences_port.h"
 #include "win/controls.h"
 
 namespace vantor {
+
+// The program priority list's change, posted to the window by the panel and
+// handed back to it once the list has finished its own work.
+constexpr UINT kPriorityChosenMessage = WM_APP + 3;
+
+// The frames the preferences' controls go into.
+struct PreferenceFrames {
+  HWND window;
+  HWND programOptions, listOptions, addPosition;
+};
+
+// What the panel is made over: the program's services and its list.
+struct PreferenceServices {
+  SettingsValues& settings;
+  MessageBoxes& boxes;
+  const LanguageTexts& texts;
+  WorkingSet& workingSet;
+  const std::string& programFolder;
+  ListSwitches& list;
+};
 
 class PreferencesPanel;
 
@@ -22,16 +48,33 @@ struct OptionRow {
   void (PreferencesPanel::*behaviour)(SettingId setting, bool on);
 };
 
-class PreferencesPanel : public PreferencesPort {
+class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTargets {
  public:
   explicit PreferencesPanel(const PreferenceServices& services);
 
-  bool Create(const PreferenceFrames& frames, int& nextId, HFONT font) override;
-  void GuiText(int key, const std::string& text) override;
-  void SetCaption(GuiCaption control, const std::string& text) override;
-  void AddPriorityItem(const std::string& text) override { programPriorityBox_.Append(text); }
-  void FitPriorityList() override;
-  void ShowOptions(const SettingsValues& values) override;
+  // Creates the controls in their frames; `nextId` counts the control
+  // identifiers on from the window's other controls.
+  bool Create(const PreferenceFrames& frames, int& nextId, HFONT font);
+
+  // The language pack's texts for the panel's controls; others are ignored.
+  void GuiText(int key, const std::string& text);
+  void SetCaption(GuiCaption control, const std::string& text);
+  void AddPriorityItem(const std::string& text) { programPriorityBox_.Append(text); }
+  void FitPriorityList();
+
+  // The check boxes as the settings say.
+  void ShowOptions(const SettingsValues& values);
+  // Writes what the controls hold into `values`, for the save.
+  void CollectForSave(SettingsValues& values) const;
+  // The program priority list's change, asked after the list has finished.
+  void OnProgramPriorityChosen();
+  // Edge snapping is on.
+  bool Snap() const { return snap_; }
+  // The transparency box: its number, and committing it as Enter would.
+  int TransparencyBoxNumber() const;
+  void CommitTransparencyBox();
+
+  // PreferenceLoadTargets
   void WriteAutoRunValue(bool on) override;
   void SetTopMost(bool on) override;
   void SetSnap(bool on) override { snap_ = on; }
@@ -39,12 +82,9 @@ class PreferencesPanel : public PreferencesPort {
   void SetProgramPriority(int index) override;
   void FillLanguageList() override;
   void SetAddPosition(int choice, const std::string& userPosText) override;
-  void CollectForSave(SettingsValues& values) const override;
-  void OnProgramPriorityChosen() override;
-  bool Snap() const override { return snap_; }
+
+  // PreferencesPort
   bool DragDropChecked() const override;
-  int TransparencyBoxNumber() const override;
-  void CommitTransparencyBox() override;
   AddPosition AddOnPos() const override;
   win::EditBox& UserPosBox() override { return userPosBox_; }
 

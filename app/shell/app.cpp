@@ -1,31 +1,142 @@
 #include "shell/app.h"
 
-#include <windows.h>
-
-#include <memory>
-
-#include "engine/hook_channel_win.h"
 #include "engine/trace.h"
-#include "prefs/preferences_panel_win.h"
-#include "shell/shell_commands.h"
-#include "ui/main_window.h"
+#include "shell/app_win.h"
+#include "ui/shift_state_win.h"
 
 namespace vantor {
 
 namespace {
 
-std::unique_ptr<WindowCommands> MakeShellCommands(const CommandServices& services) {
-  return std::make_unique<ShellCommands>(services.port, services.boxes, services.texts, services.options,
-                                         services.processes, services.entries, services.workingSet);
+// Messages of our own, beside the hook's registered key-event message and the
+// preferences' kPriorityChosenMessage (WM_APP + 3).
+enum : UINT {
+  kTrayMessage = WM_APP + 1,
+  kStatusResultMessage = WM_APP + 2,
+  // A window shortcut, run once its key-down has reached the focused control.
+  kShortcutMessage = WM_APP + 4,
+};
+
+}  // namespace
+
+App::App(win::HookChannel& channel, win::HookLibrary& library)
+    : channel_(channel),
+      library_(library),
+      list_({shared_, programFolder_, statusTimer_, prefs_}),
+      editor_({shared_, template_, launcher_, sound_}, list_, prefs_),
+      prefs_({settings_, boxes_, texts_, workingSet_, programFolder_, list_}),
+      tray_({window_, prefs_, editor_, library_, boxes_, texts_, settings_, processes_, catalogue_.entries, workingSet_,
+             statusTimer_}) {
+  list_.SetEditor(editor_);
 }
 
-std::unique_ptr<PreferencesPort> MakePreferencesPanel(const PreferenceServices& services) {
-  return std::make_unique<PreferencesPanel>(services);
+// The window goes before the controls its panels own, on every path.
+App::~App() {
+  if (statusWorker_) statusWorker_->Stop();
+  window_.DestroyNow();
 }
 
-void DispatchOne(MainWindow& window, MSG& message) {
-  window.PreviewKey(message);
-  if (window.Handle() && IsDialogMessageA(window.Handle(), &message)) return;
+bool App::Create() {
+  if (!window_.Create()) return false;
+  const HWND window = window_.Handle();
+  const MainFrames& f = window_.Frames();
+  const HFONT font = window_.Font();
+  int id = 100;  // control identifiers, for the dialog manager and tests
+  if (!list_.Create(window, f.list.Handle(), id, font)) return false;
+  if (!editor_.Create(window, f.editor.Handle(), f.catalogue.Handle(), id, font)) return false;
+  if (!prefs_.Create({window, f.programOptions.Handle(), f.listOptions.Handle(), f.addPosition.Handle()}, id, font))
+    return false;
+  tray_.Create(kTrayMessage);
+  statusTimer_.SetOwner(window);
+  boxes_.SetOwner(window);
+  boxes_.SetFatalHooks({[this] { catalogue_.ClearCatalogue(); }, [this] { tray_.Icon().Deactivate(); }});
+  statusWorker_ = std::make_unique<StatusWorker>(statusProcesses_, [window] {
+    PostMessageA(window, kStatusResultMessage, 0, 0);
+  });
+  return true;
+}
+
+void App::PreviewKey(const MSG& message) {
+  const HWND window = window_.Handle();
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return;
+  if (!IsChild(window, message.hwnd) && message.hwnd != window) return;
+  if (editor_.KeyBoxHasFocus()) return;  // the key box captures keys instead
+  // The modifiers are read now, as the key was pressed; the flow runs later,
+  // after the control has had the key with them held: a question box's
+  // message loop would otherwise let Ctrl go first and turn Ctrl+S into an "s".
+  const WindowShortcut shortcut = ShortcutFor(ShiftStateNow(), static_cast<int>(message.wParam));
+  if (shortcut != WindowShortcut::None) PostMessageA(window, kShortcutMessage, static_cast<WPARAM>(shortcut), 0);
+}
+
+// Tray commands go to the commands; Add, Save and Delete act only while
+// their button is enabled.
+void App::RunShortcut(WindowShortcut shortcut) {
+  const int command = TrayCommandOf(shortcut);
+  if (command >= 0)
+    tray_.Commands().ExecuteCommand(command);
+  else
+    editor_.RunButtonShortcut(shortcut);
+}
+
+void App::OnKeyEvent(WPARAM wParam, LPARAM lParam) {
+  DispatchView view;
+  view.notProcKeys = settings_.Flag(SettingId::NotProcKeys);
+  view.windowVisible = window_.Visible();
+  HandleKeyEvent(catalogue_.entries, win::KeyEventOf(wParam, lParam), view, dispatch_);
+}
+
+void App::OnStatusTick() {
+  RequestStatusPass(catalogue_.entries, catalogue_.Generation(), *statusWorker_);
+}
+
+void App::OnStatusResult() {
+  if (std::optional<StatusResult> result = statusWorker_->TakeResult())
+    ApplyStatusResult(*result, catalogue_.Generation(), list_.Rows(), catalogue_.entries, display_);
+}
+
+bool App::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message == channel_.KeyEventMessage() && message != 0) {
+    OnKeyEvent(wParam, lParam);
+    return true;
+  }
+  if (message == win::TrayIcon::TaskbarCreatedMessage()) {
+    tray_.Icon().Readd();
+    return true;
+  }
+  switch (message) {
+    case kTrayMessage: tray_.OnTrayMessage(lParam); return true;
+    case kStatusResultMessage: OnStatusResult(); return true;
+    case kShortcutMessage: RunShortcut(static_cast<WindowShortcut>(wParam)); return true;
+    case kPriorityChosenMessage: prefs_.OnProgramPriorityChosen(); return true;
+    case WM_TIMER:
+      if (wParam == statusTimer_.Id()) OnStatusTick();
+      return true;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) != SC_MINIMIZE) return false;
+      tray_.Commands().OnMinimize();
+      return true;
+    case WM_WINDOWPOSCHANGING:
+      if (prefs_.Snap())
+        window_.SnapWindow(*reinterpret_cast<WINDOWPOS*>(lParam), settings_.Number(SettingId::SizeSnap));
+      return false;
+    case WM_CLOSE:
+      if (OnCloseRequest()) {
+        SaveOnExit();
+        DestroyWindow(window_.Handle());
+      }
+      return true;
+    case WM_QUERYENDSESSION: result = OnCloseRequest() ? TRUE : FALSE; return true;
+    case WM_ENDSESSION: OnEndSession(wParam != 0, lParam); return true;
+    case WM_DESTROY: OnDestroy(); return true;
+    default: return false;
+  }
+}
+
+namespace {
+
+void DispatchOne(App& app, MSG& message) {
+  app.PreviewKey(message);
+  if (app.Window() && IsDialogMessageA(app.Window(), &message)) return;
   TranslateMessage(&message);
   DispatchMessageA(&message);
 }
@@ -33,11 +144,11 @@ void DispatchOne(MainWindow& window, MSG& message) {
 // Every turn is marked: the window thread must never stay busy for long, since
 // the system calls the keyboard hook on this thread for programs that cannot
 // load the hook library, and their typing waits for it.
-int RunMessageLoop(MainWindow& window) {
+int RunMessageLoop(App& app) {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     TraceMark(TracePoint::TurnBegun);
-    DispatchOne(window, message);
+    DispatchOne(app, message);
     TraceMark(TracePoint::TurnEnded);
   }
   return static_cast<int>(message.wParam);
@@ -53,10 +164,10 @@ int RunApp() {
     win::OpenHookChannelOrFail(channel, boxes);
   }
   win::HookLibrary library;
-  MainWindow window(channel, library, MakeShellCommands, MakePreferencesPanel);
-  if (!window.Create()) return 1;
-  window.StartUp();
-  return RunMessageLoop(window);
+  App app(channel, library);
+  if (!app.Create()) return 1;
+  app.StartUp();
+  return RunMessageLoop(app);
 }
 
 }  // namespace vantor

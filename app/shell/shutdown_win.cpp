@@ -3,22 +3,22 @@
 #include "catalogue/archive_file_win.h"
 #include "base/profile_file_win.h"
 #include "i18n/composed_messages.h"
-#include "ui/main_window.h"
+#include "shell/app_win.h"
 
 namespace vantor {
 
-bool MainWindow::OnCloseRequest() {
+bool App::OnCloseRequest() {
   if (saved_) return true;
-  if (!OptionOn(SettingId::ConfirmExit)) return true;
+  if (!settings_.Flag(SettingId::ConfirmExit)) return true;
   const bool yes = boxes_.GuardedMessageBox(ExitQuestion(texts_), BoxKind::Question) == kAnswerYes;
-  TrimWorkingSet();
+  workingSet_.Trim();
   return yes;
 }
 
-void MainWindow::SaveOnExit() {
+void App::SaveOnExit() {
   if (saved_) return;
   saved_ = true;
-  EnableStatusTimer(false);
+  statusTimer_.Enable(false);
   statusWorker_->Stop();
   SaveState();
   catalogue_.ClearCatalogue();
@@ -26,7 +26,7 @@ void MainWindow::SaveOnExit() {
 
 // The catalogue when it changed, and the settings; nothing is torn down, so
 // the program can go on and save again later.
-void MainWindow::SaveState() {
+void App::SaveState() {
   {
     win::ArchiveFileOnDisk archive(programFolder_ + kArchiveFileName);
     SaveIfChanged(catalogue_, archive);
@@ -36,13 +36,13 @@ void MainWindow::SaveState() {
   WriteSettings(settingsFile, settings_);
 }
 
-void MainWindow::OnEndSession(bool ending, LPARAM reason) {
+void App::OnEndSession(bool ending, LPARAM reason) {
   if (!ending) return;
   if (reason & ENDSESSION_CLOSEAPP) {
     // The restart manager asks the program itself to end: in order, as Exit
     // does once answered.
     SaveOnExit();
-    DestroyWindow(Handle());
+    DestroyWindow(window_.Handle());
     return;
   }
   // The session ends and the platform may end the process after this message
@@ -50,8 +50,8 @@ void MainWindow::OnEndSession(bool ending, LPARAM reason) {
   SaveState();
 }
 
-void MainWindow::OnDestroy() {
-  tray_->Deactivate();
+void App::OnDestroy() {
+  tray_.Icon().Deactivate();
   library_.SetHook(false);
   if (singleInstance_) CloseHandle(singleInstance_);
   singleInstance_ = nullptr;

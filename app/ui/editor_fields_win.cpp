@@ -38,12 +38,12 @@ win::Control& WindowEditorFields::ControlFor(EditorControl control) const {
     case EditorControl::ModifierBox3:
     case EditorControl::ModifierBox4:
       return c_.modifierBoxes[static_cast<std::size_t>(control) - static_cast<std::size_t>(EditorControl::ModifierBox1)];
-    case EditorControl::EntryList: return c_.entryList;
     case EditorControl::AddButton: return c_.addButton;
     case EditorControl::SaveButton: return c_.saveButton;
     case EditorControl::DeleteButton: return c_.deleteButton;
     case EditorControl::BrowseSoundButton: return c_.browseSoundButton;
     case EditorControl::PlaySoundButton: return c_.playSoundButton;
+    case EditorControl::EntryList: break;  // the list panel's
   }
   return c_.nameBox;
 }
@@ -56,9 +56,22 @@ int WindowEditorFields::Index(EditorList list) const { return List(list).Selecte
 void WindowEditorFields::SetIndex(EditorList list, int index) { List(list).Select(index); }
 bool WindowEditorFields::Checked(EditorCheck box) const { return Check(box).Checked(); }
 void WindowEditorFields::SetChecked(EditorCheck box, bool checked) { Check(box).SetChecked(checked); }
-bool WindowEditorFields::Enabled(EditorControl control) const { return ControlFor(control).Enabled(); }
-void WindowEditorFields::SetEnabled(EditorControl control, bool enabled) { ControlFor(control).Enable(enabled); }
-void WindowEditorFields::Focus(EditorControl control) { ControlFor(control).Focus(); }
+// The catalogue list is the list panel's: asked, never touched.
+bool WindowEditorFields::Enabled(EditorControl control) const {
+  return control == EditorControl::EntryList ? list_.ListEnabled() : ControlFor(control).Enabled();
+}
+void WindowEditorFields::SetEnabled(EditorControl control, bool enabled) {
+  if (control == EditorControl::EntryList)
+    list_.EnableList(enabled);
+  else
+    ControlFor(control).Enable(enabled);
+}
+void WindowEditorFields::Focus(EditorControl control) {
+  if (control == EditorControl::EntryList)
+    list_.FocusList();
+  else
+    ControlFor(control).Focus();
+}
 
 AddPosition WindowEditorFields::AddOnPos() const { return prefs_.AddOnPos(); }
 

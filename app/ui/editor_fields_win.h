@@ -1,18 +1,40 @@
-// The entry editor's fields as the main window's real controls.
+// The entry editor's fields as the editor panel's real controls.
 #pragma once
+
+#include <array>
 
 #include "i18n/message_boxes_win.h"
 #include "ui/editor_fields.h"
 #include "ui/file_chooser.h"
-#include "ui/main_controls.h"
+#include "ui/panel_ports.h"
 #include "ui/preferences_port.h"
+#include "win/controls.h"
 #include "win/file_dialog.h"
 
 namespace vantor {
 
+// The entry editor's controls.
+struct EditorControls {
+  win::Label nameLabel, pathLabel, keysLabel, windowLabel, entryPriorityLabel;
+  win::EditBox nameBox, pathBox, keyBox, soundBox;
+  win::PushButton browseProgramButton, testRunButton, browseSoundButton, playSoundButton;
+  std::array<win::DropDownList, 4> modifierBoxes;
+  std::array<win::Label, 4> plusSigns;
+  win::DropDownList windowBox, entryPriorityBox;
+  win::CheckBox soundCheck;
+  // NotRun, NotCopy, Restart, Close, ConfRun, ConfRes, ConfCls, NotKeys
+  std::array<win::CheckBox, 8> entryOptions;
+  win::PushButton addButton, saveButton, deleteButton;
+  // In the editor's free space left of the key fields: the launch options
+  // dialog's button and the warning about what the combination clashes with.
+  win::PushButton launchOptionsButton;
+  win::Label keyConflictLabel;
+};
+
 class WindowEditorFields : public EditorFields {
  public:
-  WindowEditorFields(MainControls& controls, PreferencesPort& preferences) : c_(controls), prefs_(preferences) {}
+  WindowEditorFields(EditorControls& controls, CatalogueListPort& list, PreferencesPort& preferences)
+      : c_(controls), list_(list), prefs_(preferences) {}
 
   std::string Text(EditorText box) const override;
   void SetText(EditorText box, const std::string& text) override;
@@ -32,7 +54,8 @@ class WindowEditorFields : public EditorFields {
   win::DropDownList& List(EditorList list) const;
   win::CheckBox& Check(EditorCheck box) const;
   win::Control& ControlFor(EditorControl control) const;
-  MainControls& c_;
+  EditorControls& c_;
+  CatalogueListPort& list_;  // its focus and lock
   PreferencesPort& prefs_;  // the add position and its box
 };
 

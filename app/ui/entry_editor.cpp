@@ -50,9 +50,7 @@ EntryValues EntryEditor::ValuesFromEditor() const {
   values.sound = f.Checked(EditorCheck::SoundCheck);
   values.soundFN = f.Text(EditorText::SoundBox);
   for (const OptionField& option : kOptionFields) values.*option.value = f.Checked(option.box);
-  values.arguments = launch_.arguments;
-  values.startIn = launch_.startIn;
-  values.front = launch_.front;  // acted on only with NotCopy, kept without it
+  launch_.CopyTo(values);
   return values;
 }
 

@@ -9,7 +9,22 @@ bool HoldsLineBreak(const std::string& text) { return text.find_first_of("\r\n")
 }  // namespace
 
 LaunchOptions LaunchOptions::Of(const TProg& entry) {
-  return LaunchOptions{entry.Arguments, entry.StartIn, entry.Front != 0};
+  LaunchOptions options{entry.Arguments, entry.StartIn};
+  for (std::size_t i = 0; i < kLaunchFlagCount; ++i) options.*kLaunchChecks[i].option = entry.*kLaunchFlags[i].entry != 0;
+  return options;
+}
+
+void LaunchOptions::CopyTo(EntryValues& values) const {
+  values.arguments = arguments;
+  values.startIn = startIn;
+  // Front is kept without NotCopy too, though acted on only with it.
+  for (std::size_t i = 0; i < kLaunchFlagCount; ++i) values.*kLaunchFlags[i].values = this->*kLaunchChecks[i].option;
+}
+
+bool LaunchOptions::operator==(const LaunchOptions& other) const {
+  for (const LaunchCheck& check : kLaunchChecks)
+    if (this->*check.option != other.*check.option) return false;
+  return arguments == other.arguments && startIn == other.startIn;
 }
 
 void ShowLaunchOptions(LaunchOptionsFields& fields, const LaunchOptions& options, bool notCopy) {
@@ -17,6 +32,7 @@ void ShowLaunchOptions(LaunchOptionsFields& fields, const LaunchOptions& options
   fields.SetText(LaunchText::StartIn, options.startIn);
   fields.SetFrontChecked(options.front);
   fields.EnableFront(notCopy);
+  for (std::size_t i = 1; i < kLaunchFlagCount; ++i) fields.SetChecked(i, options.*kLaunchChecks[i].option);
   fields.Focus(LaunchText::Arguments);
 }
 
@@ -25,6 +41,7 @@ std::optional<LaunchOptions> AcceptLaunchOptions(LaunchOptionsFields& fields) {
   options.arguments = fields.Text(LaunchText::Arguments);
   options.startIn = fields.Text(LaunchText::StartIn);
   options.front = fields.FrontChecked();
+  for (std::size_t i = 1; i < kLaunchFlagCount; ++i) options.*kLaunchChecks[i].option = fields.Checked(i);
   for (LaunchText box : {LaunchText::Arguments, LaunchText::StartIn})
     if (HoldsLineBreak(fields.Text(box))) {
       fields.Focus(box);

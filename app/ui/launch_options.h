@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "catalogue/prog.h"
+#include "catalogue/catalogue.h"
+#include "i18n/added_texts.h"
 
 namespace vantor {
 
@@ -17,11 +18,25 @@ struct LaunchOptions {
   bool front = false;
 
   static LaunchOptions Of(const TProg& entry);
-  bool operator==(const LaunchOptions& other) const {
-    return arguments == other.arguments && startIn == other.startIn && front == other.front;
-  }
+  // Copies them into the values the catalogue stores.
+  void CopyTo(EntryValues& values) const;
+  bool operator==(const LaunchOptions& other) const;
   bool operator!=(const LaunchOptions& other) const { return !(*this == other); }
 };
+
+// The yes/no launch options as the editor and the dialog hold them: row i
+// stands for kLaunchFlags[i]. The first, Front, has a rule of its own (see
+// ShowLaunchOptions); each further one is a plain check box of the dialog,
+// below Front, with its caption. A new one is a LaunchOptions field and a row.
+struct LaunchCheck {
+  bool LaunchOptions::*option;
+  AddedText caption;
+};
+inline constexpr LaunchCheck kLaunchChecks[] = {
+    {&LaunchOptions::front, AddedText::FrontCheck},
+};
+static_assert(sizeof(kLaunchChecks) / sizeof(kLaunchChecks[0]) == kLaunchFlagCount,
+              "one check per launch flag of the entry");
 
 enum class LaunchText : std::uint8_t { Arguments, StartIn };
 
@@ -34,6 +49,10 @@ class LaunchOptionsFields {
   virtual void SetFrontChecked(bool checked) = 0;
   virtual void EnableFront(bool enabled) = 0;
   virtual void Focus(LaunchText box) = 0;
+  // The plain check boxes after Front (`check` counts from 1, as kLaunchChecks
+  // does); a dialog that has none ignores them.
+  virtual bool Checked(std::size_t /*check*/) const { return false; }
+  virtual void SetChecked(std::size_t /*check*/, bool /*checked*/) {}
 };
 
 // Fills the dialog. Front can be changed only while "only one copy" is

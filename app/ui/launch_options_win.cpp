@@ -4,7 +4,9 @@ namespace vantor {
 
 namespace {
 
-constexpr int kClientWidth = 320, kClientHeight = 150;
+// Each check box after Front adds a row.
+constexpr int kCheckRow = 20, kMoreRows = static_cast<int>(kLaunchFlagCount) - 1;
+constexpr int kClientWidth = 320, kClientHeight = 150 + kCheckRow * kMoreRows;
 
 }  // namespace
 
@@ -12,13 +14,18 @@ bool LaunchOptionsDialog::CreateControls(HFONT font, const AddedTexts& texts) {
   HWND self = Handle();
   win::EditBox::Options line;
   line.swallowEnterAndEsc = false;  // Enter and Esc reach the dialog manager: OK and Cancel
-  bool ok = argumentsLabel_.Create(self, texts[AddedText::ArgumentsLabel], {10, 10, 300, 15}, 10, font, false);
+  using win::Label;
+  bool ok = argumentsLabel_.Create(self, texts[AddedText::ArgumentsLabel], {10, 10, 300, 15}, 10, font, Label::kLeft);
   ok = ok && arguments_.Create(self, {10, 26, 300, 19}, 11, font, line);
-  ok = ok && startInLabel_.Create(self, texts[AddedText::StartInLabel], {10, 52, 300, 15}, 12, font, false);
+  ok = ok && startInLabel_.Create(self, texts[AddedText::StartInLabel], {10, 52, 300, 15}, 12, font, Label::kLeft);
   ok = ok && startIn_.Create(self, {10, 68, 300, 19}, 13, font, line);
   ok = ok && front_.Create(self, texts[AddedText::FrontCheck], {10, 95, 300, 17}, 14, font);
-  ok = ok && ok_.Create(self, texts[AddedText::OkButton], {150, 118, 75, 23}, IDOK, font);
-  ok = ok && cancel_.Create(self, texts[AddedText::CancelButton], {235, 118, 75, 23}, IDCANCEL, font);
+  for (int i = 0; i < kMoreRows; ++i)
+    ok = ok && more_[static_cast<std::size_t>(i)].Create(self, texts[kLaunchChecks[i + 1].caption],
+                                                         {10, 95 + kCheckRow * (i + 1), 300, 17}, 15 + i, font);
+  const int buttonsY = 118 + kCheckRow * kMoreRows;
+  ok = ok && ok_.Create(self, texts[AddedText::OkButton], {150, buttonsY, 75, 23}, IDOK, font);
+  ok = ok && cancel_.Create(self, texts[AddedText::CancelButton], {235, buttonsY, 75, 23}, IDCANCEL, font);
   if (!ok) return false;
   ok_.onClick = [this] {
     taken_ = AcceptLaunchOptions(*this);

@@ -2,6 +2,7 @@
 // start-in folder and Front. Modal to the main window while it is up.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "i18n/added_texts.h"
@@ -27,6 +28,8 @@ class LaunchOptionsDialog : private win::Window, private LaunchOptionsFields {
   bool FrontChecked() const override { return front_.Checked(); }
   void SetFrontChecked(bool checked) override { front_.SetChecked(checked); }
   void EnableFront(bool enabled) override { front_.Enable(enabled); }
+  bool Checked(std::size_t check) const override { return more_[check - 1].Checked(); }
+  void SetChecked(std::size_t check, bool checked) override { more_[check - 1].SetChecked(checked); }
   void Focus(LaunchText box) override {
     Box(box).Focus();
     Box(box).SelectAll();
@@ -38,6 +41,7 @@ class LaunchOptionsDialog : private win::Window, private LaunchOptionsFields {
   win::Label argumentsLabel_, startInLabel_;
   win::EditBox arguments_, startIn_;
   win::CheckBox front_;
+  std::array<win::CheckBox, kLaunchFlagCount - 1> more_;  // kLaunchChecks after Front
   win::PushButton ok_, cancel_;
   bool done_ = false;
   std::optional<LaunchOptions> taken_;

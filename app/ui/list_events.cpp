@@ -1,43 +1,12 @@
 #include "ui/list_events.h"
 
-#include "catalogue/list_commands.h"
-
 namespace vantor {
 
 namespace {
 
 using A = ListMenuAction;
 
-enum class ShownWhen { Always, HasEntries, ListChanged, DeleteEnabled };
-
-constexpr int kF3 = 0x72, kF4 = 0x73, kF5 = 0x74, kF6 = 0x75, kF7 = 0x76, kF8 = 0x77, kF9 = 0x78, kF10 = 0x79,
-              kF11 = 0x7A, kF12 = 0x7B;
-
-constexpr int C(ListCommand command) { return static_cast<int>(command); }
-
-struct ListMenuRow {
-  A action;        // None: a separator
-  int functionKey; // 0: none
-  ShownWhen shown;
-  int command;     // the ListCommand it runs, or -1
-};
-
-constexpr ListMenuRow kListMenu[kListMenuPositions] = {
-    {A::FindNames, kF3, ShownWhen::HasEntries, C(ListCommand::FindNames)},
-    {A::FindPaths, kF4, ShownWhen::HasEntries, C(ListCommand::FindPaths)},
-    {A::FindKeys, kF5, ShownWhen::HasEntries, C(ListCommand::FindKeys)},
-    {A::None, 0, ShownWhen::HasEntries, -1},
-    {A::Load, kF6, ShownWhen::Always, C(ListCommand::Load)},
-    {A::Save, kF7, ShownWhen::ListChanged, C(ListCommand::Save)},
-    {A::Clear, kF8, ShownWhen::HasEntries, C(ListCommand::Clear)},
-    {A::None, 0, ShownWhen::Always, -1},
-    {A::TestRun, kF9, ShownWhen::Always, -1},
-    {A::None, 0, ShownWhen::Always, -1},
-    {A::Properties, kF10, ShownWhen::Always, -1},
-    {A::None, 0, ShownWhen::Always, -1},
-    {A::Rename, kF11, ShownWhen::Always, -1},
-    {A::Delete, kF12, ShownWhen::DeleteEnabled, -1},
-};
+constexpr int kF3 = 0x72, kF12 = 0x7B;
 
 }  // namespace
 
@@ -62,10 +31,10 @@ ListMenuVisibility ListMenuVisible(bool hasEntries, bool listChanged, bool delet
   ListMenuVisibility visible;
   for (int position = 0; position < kListMenuPositions; ++position) {
     switch (kListMenu[position].shown) {
-      case ShownWhen::Always: visible[position] = true; break;
-      case ShownWhen::HasEntries: visible[position] = hasEntries; break;
-      case ShownWhen::ListChanged: visible[position] = listChanged; break;
-      case ShownWhen::DeleteEnabled: visible[position] = deleteEnabled; break;
+      case ListMenuShown::Always: visible[position] = true; break;
+      case ListMenuShown::HasEntries: visible[position] = hasEntries; break;
+      case ListMenuShown::ListChanged: visible[position] = listChanged; break;
+      case ListMenuShown::DeleteEnabled: visible[position] = deleteEnabled; break;
     }
   }
   return visible;
@@ -82,6 +51,15 @@ std::optional<int> FunctionKeyPosition(int keyCode, const ShiftState& state,
       return position;
     }
   return std::nullopt;
+}
+
+std::string ListMenuCaption(int position, const std::string& text) {
+  static constexpr const char* kKeyNames[] = {"\tF3", "\tF4", "\tF5",  "\tF6",  "\tF7",
+                                              "\tF8", "\tF9", "\tF10", "\tF11", "\tF12"};
+  const int key = position >= 0 && position < kListMenuPositions ? kListMenu[position].functionKey : 0;
+  std::string caption = text;
+  if (key) caption += kKeyNames[key - kF3];
+  return caption;
 }
 
 int RowAtRightRelease(std::uint32_t itemFromPoint, int rowCount) {

@@ -5,16 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
+#include "catalogue/list_commands.h"
 #include "ui/shift_state.h"
 
 namespace vantor {
-
-// The list menu's positions are the rows of one table (list_events.cpp):
-// each row's action (None for a separator), its function key and when it
-// shows. Menu building, the function keys and the commands all read it.
-constexpr int kListMenuPositions = 14;
-using ListMenuVisibility = std::array<bool, kListMenuPositions>;
 
 enum class ListMenuAction {
   None,
@@ -30,14 +26,54 @@ enum class ListMenuAction {
   Delete,
 };
 
+enum class ListMenuShown { Always, HasEntries, ListChanged, DeleteEnabled };
+
+constexpr int Run(ListCommand command) { return static_cast<int>(command); }
+
+// One position of the list menu: what it does, its caption (the language
+// pack's GUI text number, 0 for a separator), its function key (0x72 F3 to
+// 0x7B F12, or 0), when it shows, and the list command it runs (or -1).
+struct ListMenuRow {
+  ListMenuAction action;  // None: a separator
+  int captionKey;
+  int functionKey;
+  ListMenuShown shown;
+  int command;
+};
+
+// The list menu, top to bottom. Menu building, captions, the function keys
+// and the commands all read it; a new list command is a row here and its
+// ListCommand.
+inline constexpr ListMenuRow kListMenu[] = {
+    {ListMenuAction::FindNames, 4, 0x72, ListMenuShown::HasEntries, Run(ListCommand::FindNames)},
+    {ListMenuAction::FindPaths, 5, 0x73, ListMenuShown::HasEntries, Run(ListCommand::FindPaths)},
+    {ListMenuAction::FindKeys, 6, 0x74, ListMenuShown::HasEntries, Run(ListCommand::FindKeys)},
+    {ListMenuAction::None, 0, 0, ListMenuShown::HasEntries, -1},
+    {ListMenuAction::Load, 7, 0x75, ListMenuShown::Always, Run(ListCommand::Load)},
+    {ListMenuAction::Save, 8, 0x76, ListMenuShown::ListChanged, Run(ListCommand::Save)},
+    {ListMenuAction::Clear, 9, 0x77, ListMenuShown::HasEntries, Run(ListCommand::Clear)},
+    {ListMenuAction::None, 0, 0, ListMenuShown::Always, -1},
+    {ListMenuAction::TestRun, 10, 0x78, ListMenuShown::Always, -1},
+    {ListMenuAction::None, 0, 0, ListMenuShown::Always, -1},
+    {ListMenuAction::Properties, 11, 0x79, ListMenuShown::Always, -1},
+    {ListMenuAction::None, 0, 0, ListMenuShown::Always, -1},
+    {ListMenuAction::Rename, 12, 0x7A, ListMenuShown::Always, -1},
+    {ListMenuAction::Delete, 13, 0x7B, ListMenuShown::DeleteEnabled, -1},
+};
+constexpr int kListMenuPositions = static_cast<int>(sizeof(kListMenu) / sizeof(kListMenu[0]));
+using ListMenuVisibility = std::array<bool, kListMenuPositions>;
+
 ListMenuAction ActionAt(int position);
 // The position that runs `action`, or -1.
 int PositionOf(ListMenuAction action);
 // The position is a separator line.
 inline bool IsListMenuSeparator(int position) { return ActionAt(position) == ListMenuAction::None; }
 
-// The list command 0..5 of an action, for RunListCommand; nothing for the others.
+// The list command of an action, for RunListCommand; nothing for the others.
 std::optional<int> ListCommandOf(ListMenuAction action);
+
+// The caption of `position` for the pack's text: the text and its function key ("Find\tF3").
+std::string ListMenuCaption(int position, const std::string& text);
 
 // Recomputed before the menu opens and before each function key. `hasEntries`:
 // the list holds a row besides the new-entry row.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace vantor {
 namespace {
 
@@ -33,6 +36,20 @@ TEST(ListMenu, PositionsAndTheirCommands) {
   const int commands[] = {0, 1, 2, -1, 3, 4, 5, -1, -1, -1, -1, -1, -1, -1};
   for (int position = 0; position < kListMenuPositions; ++position)
     EXPECT_EQ(ListCommandOf(ActionAt(position)).value_or(-1), commands[position]) << position;
+}
+
+// The pack's texts 4..13 name the ten items, each with its function key.
+TEST(ListMenu, CaptionsComeByKeyWithTheirFunctionKeys) {
+  std::map<int, std::string> captions;
+  for (int position = 0; position < kListMenuPositions; ++position)
+    if (kListMenu[position].captionKey)
+      captions[position] = ListMenuCaption(position, "g" + std::to_string(kListMenu[position].captionKey));
+  const std::map<int, std::string> expected = {
+      {0, "g4\tF3"}, {1, "g5\tF4"},  {2, "g6\tF5"},   {4, "g7\tF6"},   {5, "g8\tF7"},
+      {6, "g9\tF8"}, {8, "g10\tF9"}, {10, "g11\tF10"}, {12, "g12\tF11"}, {13, "g13\tF12"},
+  };
+  EXPECT_EQ(captions, expected);
+  EXPECT_EQ(ListMenuCaption(3, "x"), "x");  // no key, no tab
 }
 
 TEST(ListKeys, FunctionKeysWithNoModifierHeldAndTheirPositionShown) {

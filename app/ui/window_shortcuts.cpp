@@ -1,6 +1,6 @@
 #include "ui/window_shortcuts.h"
 
-#include "ui/tray_menu.h"
+#include "i18n/tray_menu.h"
 
 namespace vantor {
 

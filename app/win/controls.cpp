@@ -129,8 +129,8 @@ LRESULT CALLBACK Control::Subclass(HWND window, UINT message, WPARAM wParam, LPA
   return DefSubclassProc(window, message, wParam, lParam);
 }
 
-bool GroupBox::Create(HWND parent, const std::string& caption, Placement at, HFONT font, bool centred) {
-  return Control::Create(parent, "BUTTON", caption, BS_GROUPBOX | (centred ? BS_CENTER : 0) | WS_CLIPSIBLINGS,
+bool GroupBox::Create(HWND parent, const std::string& caption, Placement at, HFONT font, Options options) {
+  return Control::Create(parent, "BUTTON", caption, BS_GROUPBOX | (options.centred ? BS_CENTER : 0) | WS_CLIPSIBLINGS,
                          WS_EX_CONTROLPARENT, at, 0, font);
 }
 
@@ -164,8 +164,8 @@ bool GroupBox::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
   }
 }
 
-bool Label::Create(HWND parent, const std::string& text, Placement at, int id, HFONT font, bool centred) {
-  return Control::Create(parent, "STATIC", text, SS_NOTIFY | (centred ? SS_CENTER : SS_LEFT), 0, at, id, font);
+bool Label::Create(HWND parent, const std::string& text, Placement at, int id, HFONT font, Options options) {
+  return Control::Create(parent, "STATIC", text, SS_NOTIFY | (options.centred ? SS_CENTER : SS_LEFT), 0, at, id, font);
 }
 
 bool EditBox::Create(HWND parent, Placement at, int id, HFONT font, Options options) {
@@ -214,8 +214,9 @@ bool CheckBox::Create(HWND parent, const std::string& caption, Placement at, int
 }
 
 bool RadioButton::Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font,
-                         bool firstOfGroup) {
-  return Control::Create(parent, "BUTTON", caption, BS_AUTORADIOBUTTON | (firstOfGroup ? WS_GROUP | WS_TABSTOP : 0),
+                         Options options) {
+  return Control::Create(parent, "BUTTON", caption,
+                         BS_AUTORADIOBUTTON | (options.firstOfGroup ? WS_GROUP | WS_TABSTOP : 0),
                          0, at, id, font);
 }
 

@@ -67,7 +67,11 @@ class Control {
 // notifications on, so the dialog manager tabs into it (WS_EX_CONTROLPARENT).
 class GroupBox : public Control {
  public:
-  bool Create(HWND parent, const std::string& caption, Placement at, HFONT font, bool centred = false);
+  struct Options {
+    bool centred;  // the caption centred over the frame, not at its left
+  };
+  static constexpr Options kCentred{true};
+  bool Create(HWND parent, const std::string& caption, Placement at, HFONT font, Options options = {});
 
  protected:
   bool OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -75,7 +79,11 @@ class GroupBox : public Control {
 
 class Label : public Control {
  public:
-  bool Create(HWND parent, const std::string& text, Placement at, int id, HFONT font, bool centred);
+  struct Options {
+    bool centred;  // the text centred in the label, not at its left
+  };
+  static constexpr Options kLeft{false}, kCentred{true};
+  bool Create(HWND parent, const std::string& text, Placement at, int id, HFONT font, Options options);
 };
 
 class EditBox : public Control {
@@ -124,7 +132,10 @@ class CheckBox : public ButtonBase {
 
 class RadioButton : public CheckBox {
  public:
-  bool Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font, bool firstOfGroup);
+  struct Options {
+    bool firstOfGroup;  // starts a group of buttons and takes the group's tab stop
+  };
+  bool Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font, Options options);
 };
 
 // While it has the focus, the push button is the window's default button.

@@ -2,8 +2,8 @@
 
 namespace vantor {
 
-bool LoadSettings(const ProfileReader& file, SettingsValues& values, SettingsLoadTargets& targets,
-                  MessageBoxes& boxes) {
+bool LoadSettings(const ProfileReader& file, SettingsValues& values, PreferenceLoadTargets& preferences,
+                  ProgramLoadTargets& targets, MessageBoxes& boxes) {
   ReadSettings(file, LoadStep::Main, values);
   targets.ShowOptions(values);
 
@@ -11,7 +11,7 @@ bool LoadSettings(const ProfileReader& file, SettingsValues& values, SettingsLoa
     boxes.FatalMessage(FatalText::DataDamaged);
     return false;
   }
-  targets.WriteAutoRunValue(values.Flag(SettingId::AutoRun));
+  preferences.WriteAutoRunValue(values.Flag(SettingId::AutoRun));
 
   const bool resume = values.Flag(SettingId::ManActProc) && values.Flag(SettingId::ActionProc);
   values.SetFlag(SettingId::ActionProc, false);
@@ -20,18 +20,18 @@ bool LoadSettings(const ProfileReader& file, SettingsValues& values, SettingsLoa
   else
     targets.ShowStoppedTip();
 
-  targets.SetTopMost(values.Flag(SettingId::StayOnTop));
-  targets.SetSnap(values.Flag(SettingId::Snap));
+  preferences.SetTopMost(values.Flag(SettingId::StayOnTop));
+  preferences.SetSnap(values.Flag(SettingId::Snap));
   // The key table has brought TranspValue, Priority and TimerStatus into range.
-  targets.SetTransparency(values.Number(SettingId::TranspValue));
-  targets.SetProgramPriority(values.Number(SettingId::Priority));
+  preferences.SetTransparency(values.Number(SettingId::TranspValue));
+  preferences.SetProgramPriority(values.Number(SettingId::Priority));
   targets.SetStatusInterval(values.Number(SettingId::TimerStatus));
   ReadSettings(file, LoadStep::ProgramExtras, values);
-  targets.FillLanguageList();
+  preferences.FillLanguageList();
   targets.EnableStatusTimer(values.Flag(SettingId::ShowStatus));
 
   ReadSettings(file, LoadStep::AddPosition, values);
-  targets.SetAddPosition(values.Number(SettingId::AddOnPos), values.Text(SettingId::UserPos));
+  preferences.SetAddPosition(values.Number(SettingId::AddOnPos), values.Text(SettingId::UserPos));
 
   TProg tmpl;
   TemplateFromSettings(values, tmpl);

@@ -13,34 +13,52 @@
 
 namespace vantor {
 
-// What the load applies the values to: the main window and its controls.
-class SettingsLoadTargets {
+// What the load applies to the preferences panel.
+class PreferenceLoadTargets {
  public:
-  virtual ~SettingsLoadTargets() = default;
-  // The option boxes and switches of the values read so far.
-  virtual void ShowOptions(const SettingsValues& values) = 0;
-  virtual bool LoadLanguagePack(const std::string& name) = 0;
+  // The Run value of the platform's start-up list.
   virtual void WriteAutoRunValue(bool on) = 0;
-  // Key processing as the tray menu's start/stop command starts it, question included.
-  virtual void StartProcessing() = 0;
-  virtual void ShowStoppedTip() = 0;
   virtual void SetTopMost(bool on) = 0;
   virtual void SetSnap(bool on) = 0;
   // The window's opacity, and the number written into the transparency box.
   virtual void SetTransparency(int value) = 0;
   // Selects the index in the program's priority list and applies it.
   virtual void SetProgramPriority(int index) = 0;
-  virtual void SetStatusInterval(int milliseconds) = 0;
   virtual void FillLanguageList() = 0;
-  virtual void EnableStatusTimer(bool on) = 0;
   virtual void SetAddPosition(int choice, const std::string& userPosText) = 0;
+
+ protected:
+  ~PreferenceLoadTargets() = default;  // never deleted through the interface
+};
+
+// What the load applies to the rest of the program.
+class ProgramLoadTargets {
+ public:
+  // The option boxes and switches of the values read so far.
+  virtual void ShowOptions(const SettingsValues& values) = 0;
+  virtual bool LoadLanguagePack(const std::string& name) = 0;
+  // Key processing as the tray menu's start/stop command starts it, question included.
+  virtual void StartProcessing() = 0;
+  virtual void ShowStoppedTip() = 0;
+  virtual void SetStatusInterval(int milliseconds) = 0;
+  virtual void EnableStatusTimer(bool on) = 0;
   virtual void SetTemplate(const TProg& tmpl) = 0;
   virtual void SetListSymbols(const SettingsValues& values) = 0;
+
+ protected:
+  ~ProgramLoadTargets() = default;  // never deleted through the interface
 };
+
+// Both in one object.
+class SettingsLoadTargets : public PreferenceLoadTargets, public ProgramLoadTargets {};
 
 // The whole load. False when the language pack is unusable: then the fatal
 // message has been raised (it returns only in tests) and nothing after it ran.
-bool LoadSettings(const ProfileReader& file, SettingsValues& values, SettingsLoadTargets& targets,
-                  MessageBoxes& boxes);
+bool LoadSettings(const ProfileReader& file, SettingsValues& values, PreferenceLoadTargets& preferences,
+                  ProgramLoadTargets& program, MessageBoxes& boxes);
+inline bool LoadSettings(const ProfileReader& file, SettingsValues& values, SettingsLoadTargets& targets,
+                         MessageBoxes& boxes) {
+  return LoadSettings(file, values, targets, targets, boxes);
+}
 
 }  // namespace vantor

@@ -1,0 +1,368 @@
+#include "ui/entry_editor_panel_win.h"
+
+#include "engine/keyboard_probe_win.h"
+#include "ui/launch_options_win.h"
+#include "win/message_filter.h"
+#include "win/shortcut_win.h"
+#include "win/system_calls.h"
+
+namespace vantor {
+
+namespace {
+
+MouseButton PressOf(int button) {
+  return button == VK_MBUTTON ? MouseButton::MiddlePress : MouseButton::RightPress;
+}
+
+// The files of a drop, in the order the shell gives them.
+std::vector<std::string> DroppedFiles(HDROP drop) {
+  std::vector<std::string> files;
+  const UINT count = win::system_calls::DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    const UINT length = win::system_calls::DragQueryFile(drop, i, nullptr, 0);
+    std::string file(length + 1, '\0');
+    win::system_calls::DragQueryFile(drop, i, file.data(), length + 1);
+    file.resize(length);
+    files.push_back(file);
+  }
+  win::system_calls::DragFinish(drop);
+  return files;
+}
+
+// Only the first file of a drop counts; a shortcut gives what it starts.
+void DropOnEditor(EntryEditor& editor, EditorText box, HDROP drop) {
+  const std::vector<std::string> files = DroppedFiles(drop);
+  win::ShortcutTarget shortcut;
+  if (!files.empty() && win::ReadDroppedShortcut(files.front(), shortcut))
+    editor.DropShortcut(box, shortcut.path, shortcut.arguments, shortcut.folder);
+  else
+    editor.DropFiles(box, files);
+}
+
+bool IsKeyRelease(UINT message) { return message == WM_KEYUP || message == WM_SYSKEYUP; }
+
+}  // namespace
+
+EntryEditorPanel::EntryEditorPanel(const EditorServices& services, CatalogueListPort& list, PreferencesPort& prefs)
+    : s_(services),
+      list_(list),
+      fields_(c_, list, prefs),
+      chooser_(services.boxes),
+      editor_(EditorContext{fields_, services.catalogue, list.Rows(), services.display, services.settings,
+                            services.boxes, services.texts, services.defaults, services.processes, services.launcher,
+                            services.sound, chooser_, services.workingSet}),
+      keyBoxMenu_({{win::PopupMenu::Kind::Item, "", -1, false}}) {}
+
+bool EntryEditorPanel::Create(HWND window, HWND editorFrame, HWND buttonFrame, int& id, HFONT font) {
+  window_ = window;
+  editorFrame_ = editorFrame;
+  buttonFrame_ = buttonFrame;
+  chooser_.SetOwner(window);
+  if (!CreateControls(id, font)) return false;
+  Wire();
+  return true;
+}
+
+bool EntryEditorPanel::CreateControls(int& id, HFONT font) {
+  using win::EditBox;
+  bool ok = true;
+  auto check = [&ok](bool created) { ok = ok && created; };
+
+  HWND editor = editorFrame_;
+  check(c_.nameLabel.Create(editor, "", {8, 14, 169, 15}, id++, font, win::Label::kCentred));
+  check(c_.nameBox.Create(editor, {8, 29, 169, 17}, id++, font, EditBox::Options{}));
+  check(c_.pathLabel.Create(editor, "", {8, 50, 169, 15}, id++, font, win::Label::kCentred));
+  check(c_.pathBox.Create(editor, {8, 65, 129, 17}, id++, font, EditBox::Options{}));
+  check(c_.browseProgramButton.Create(editor, "...", {140, 65, 17, 17}, id++, font));
+  check(c_.testRunButton.Create(editor, ">", {160, 65, 17, 17}, id++, font));
+  check(c_.keysLabel.Create(editor, "", {8, 86, 169, 15}, id++, font, win::Label::kCentred));
+  for (int i = 0; i < 4; ++i) {
+    check(c_.modifierBoxes[i].Create(editor, {59, 101 + 24 * i, 70, 0}, id++, font));
+    const int plusY[4] = {104, 129, 152, 176};
+    check(c_.plusSigns[i].Create(editor, "+", {130, plusY[i], 15, 15}, id++, font, win::Label::kCentred));
+  }
+  EditBox::Options keyBoxOptions;
+  keyBoxOptions.readOnly = true;
+  keyBoxOptions.tabStop = false;
+  keyBoxOptions.wantAllKeys = true;
+  check(c_.keyBox.Create(editor, {59, 197, 70, 17}, id++, font, keyBoxOptions));
+  check(c_.windowLabel.Create(editor, "", {8, 217, 169, 15}, id++, font, win::Label::kCentred));
+  check(c_.windowBox.Create(editor, {32, 232, 121, 0}, id++, font));
+  check(c_.entryPriorityLabel.Create(editor, "", {8, 257, 169, 15}, id++, font, win::Label::kCentred));
+  check(c_.entryPriorityBox.Create(editor, {32, 272, 121, 0}, id++, font));
+  check(c_.soundCheck.Create(editor, "", {8, 298, 46, 17}, id++, font));
+  check(c_.soundBox.Create(editor, {56, 298, 81, 17}, id++, font, EditBox::Options{}));
+  check(c_.browseSoundButton.Create(editor, "...", {140, 298, 17, 17}, id++, font));
+  check(c_.playSoundButton.Create(editor, ">", {160, 298, 17, 17}, id++, font));
+  for (int i = 0; i < 8; ++i) check(c_.entryOptions[i].Create(editor, "", {8, 315 + 16 * i, 169, 17}, id++, font));
+
+  HWND buttons = buttonFrame_;
+  check(c_.addButton.Create(buttons, "", {240, 472, 185, 25}, id++, font));
+  check(c_.saveButton.Create(buttons, "", {240, 504, 89, 25}, id++, font));
+  check(c_.deleteButton.Create(buttons, "", {337, 504, 88, 25}, id++, font));
+
+  // Added later: identifiers of their own, so those of every other control stay as they were.
+  int addedId = 900;
+  check(c_.keyConflictLabel.Create(editor, "", {6, 101, 51, 94}, addedId++, font, win::Label::kLeft));
+  // A word wider than this narrow column breaks inside rather than being cut off.
+  const HWND warning = c_.keyConflictLabel.Handle();
+  SetWindowLongPtrA(warning, GWL_STYLE, GetWindowLongPtrA(warning, GWL_STYLE) | SS_EDITCONTROL);
+  check(c_.launchOptionsButton.Create(editor, "", {6, 197, 51, 17}, addedId++, font));
+
+  // The state of a new window: the three buttons and the sound controls off.
+  for (win::Control* off : std::initializer_list<win::Control*>{&c_.soundBox, &c_.browseSoundButton,
+                                                                &c_.playSoundButton, &c_.addButton, &c_.saveButton,
+                                                                &c_.deleteButton})
+    off->Enable(false);
+
+  for (win::Control* hand : std::initializer_list<win::Control*>{
+           &c_.browseProgramButton, &c_.testRunButton, &c_.browseSoundButton, &c_.playSoundButton, &c_.addButton,
+           &c_.saveButton, &c_.deleteButton, &c_.launchOptionsButton, &c_.soundCheck, &c_.windowBox,
+           &c_.entryPriorityBox, &c_.keyBox})
+    hand->UseHandCursor();
+  for (auto& box : c_.modifierBoxes) box.UseHandCursor();
+  for (auto& box : c_.entryOptions) box.UseHandCursor();
+  return ok;
+}
+
+// The warning beside the key fields follows every change of the keys and of the catalogue.
+void EntryEditorPanel::ShowKeyWarning() {
+  win::PlatformKeyboardProbe probe;
+  c_.keyConflictLabel.SetText(editor_.KeyConflictText(probe));
+}
+
+void EntryEditorPanel::SelectionChanged() {
+  editor_.LoadEditorFromSelection();
+  ShowKeyWarning();
+}
+
+void EntryEditorPanel::OpenLaunchOptions() {
+  LaunchOptionsDialog dialog;
+  // The controls' font, which follows the window's DPI.
+  const auto font = reinterpret_cast<HFONT>(SendMessageA(c_.launchOptionsButton.Handle(), WM_GETFONT, 0, 0));
+  const bool notCopy = c_.entryOptions[1].Checked();
+  if (const auto taken = dialog.Run(window_, font, s_.texts.added, editor_.Launch(), notCopy))
+    editor_.SetLaunch(*taken);
+  c_.launchOptionsButton.Focus();
+}
+
+void EntryEditorPanel::Wire() {
+  EditorControls& c = c_;
+  EntryEditor& editor = editor_;
+
+  const std::pair<win::PushButton*, void (EntryEditor::*)()> buttons[] = {
+      {&c.addButton, &EntryEditor::AddEntryFromEditor},
+      {&c.saveButton, &EntryEditor::SaveEditorToEntry},
+      {&c.deleteButton, &EntryEditor::DeleteSelectedEntry}};
+  for (const auto& [button, act] : buttons)
+    button->onClick = [this, act = act] {
+      (editor_.*act)();
+      ShowKeyWarning();
+    };
+  c.launchOptionsButton.SetText(s_.texts.added[AddedText::LaunchOptionsButton]);
+  c.launchOptionsButton.onClick = [this] { OpenLaunchOptions(); };
+  c.browseProgramButton.onClick = [&editor] { editor.BrowseProgram(); };
+  c.testRunButton.onClick = [&editor] { editor.TestRun(); };
+  c.browseSoundButton.onClick = [&editor] { editor.BrowseSound(); };
+  c.playSoundButton.onClick = [&editor] { editor.SoundTest(); };
+  c.soundCheck.onClick = [&editor] { editor.SoundCheckClicked(); };
+  for (win::CheckBox& option : c.entryOptions) option.onClick = [&editor] { editor.UpdateSaveButton(); };
+  for (win::DropDownList* list : {&c.windowBox, &c.entryPriorityBox})
+    list->onSelectionChange = [&editor] { editor.UpdateSaveButton(); };
+
+  WireFileDrops();
+
+  // Mouse shortcuts on labels and boxes.
+  const std::pair<win::Control*, EditorSpot> spots[] = {
+      {&c.nameLabel, EditorSpot::NameLabel},     {&c.pathLabel, EditorSpot::PathLabel},
+      {&c.pathBox, EditorSpot::PathBox},         {&c.keysLabel, EditorSpot::KeysLabel},
+      {&c.keyBox, EditorSpot::KeyBox},           {&c.windowLabel, EditorSpot::WindowLabel},
+      {&c.entryPriorityLabel, EditorSpot::PriorityLabel}, {&c.soundCheck, EditorSpot::SoundCheck},
+      {&c.soundBox, EditorSpot::SoundBox},       {&c.modifierBoxes[0], EditorSpot::ModifierBox1},
+      {&c.modifierBoxes[1], EditorSpot::ModifierBox2}, {&c.modifierBoxes[2], EditorSpot::ModifierBox3},
+      {&c.modifierBoxes[3], EditorSpot::ModifierBox4},
+  };
+  for (const auto& [control, spot] : spots)
+    control->onMouseDown = [this, spot = spot](int button) {
+      if (button == VK_RBUTTON || button == VK_MBUTTON) editor_.MouseShortcut(spot, PressOf(button));
+      ShowKeyWarning();
+    };
+
+  WireKeyCapture();
+}
+
+// Text boxes: every key release may change the entry; files can be dropped on them.
+void EntryEditorPanel::WireFileDrops() {
+  const std::pair<win::EditBox*, EditorText> textBoxes[] = {
+      {&c_.nameBox, EditorText::NameBox}, {&c_.pathBox, EditorText::PathBox}, {&c_.soundBox, EditorText::SoundBox}};
+  EntryEditor& editor = editor_;
+  for (const auto& [box, which] : textBoxes) {
+    box->onKeyUp = [&editor](int) { editor.UpdateSaveButton(); };
+    // Accepting dropped files is this style; the shell library loads at the first drop.
+    SetWindowLongPtrA(box->Handle(), GWL_EXSTYLE, GetWindowLongPtrA(box->Handle(), GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
+    win::AllowFileDropsFromBelow(box->Handle());  // the shell's drop reaches an elevated program too
+    box->onMessage = [&editor, which = which](UINT message, WPARAM wParam, LPARAM) {
+      if (message == WM_DROPFILES) {
+        DropOnEditor(editor, which, reinterpret_cast<HDROP>(wParam));
+        return true;
+      }
+      if (message == WM_LBUTTONDBLCLK && which == EditorText::SoundBox) {
+        editor.PlayFixedSound();
+        return true;
+      }
+      return false;
+    };
+  }
+}
+
+// Key capture: a modifier is taken when its key is released in its box.
+void EntryEditorPanel::WireKeyCapture() {
+  for (int slot = 0; slot < kModifierSlots; ++slot) {
+    win::DropDownList& box = c_.modifierBoxes[static_cast<std::size_t>(slot)];
+    box.onSelectionChange = [this] {
+      editor_.UpdateSaveButton();
+      ShowKeyWarning();
+    };
+    box.onMessage = [this, slot, &box](UINT message, WPARAM wParam, LPARAM lParam) {
+      if (IsKeyRelease(message)) {
+        editor_.ModifierKeyUp(slot, static_cast<int>(wParam), asyncKeys_);
+        ShowKeyWarning();
+      }
+      if (message != WM_SYSKEYUP && message != WM_SYSKEYDOWN) return false;
+      // The capture's keys stay here: a lone Alt would otherwise open the
+      // window's system menu. Alt+Up and Alt+Down open the list as in any
+      // drop-down list; every other system key does what the platform does
+      // with it everywhere (Alt+F4 closes the window), which the drop-down
+      // list itself would not pass on.
+      const int key = static_cast<int>(wParam);
+      if (ModifierBoxKeepsSystemKey(key)) return true;
+      if (key == VK_UP || key == VK_DOWN) return false;
+      DefWindowProcA(box.Handle(), message, wParam, lParam);
+      return true;
+    };
+  }
+  // KeyBox takes every key, Tab included, and shows no context menu.
+  c_.keyBox.onMessage = [this](UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+      case WM_KEYUP:
+      case WM_SYSKEYUP:
+        editor_.KeyBoxKeyUp(static_cast<int>(wParam));
+        ShowKeyWarning();
+        return true;
+      case WM_SYSKEYDOWN:
+      case WM_SYSCHAR:
+      case WM_CHAR:
+        return true;
+      case WM_CONTEXTMENU: {
+        POINT at{};
+        GetCursorPos(&at);
+        keyBoxMenu_.Track(window_, at);  // its one item is invisible: nothing shows
+        return true;
+      }
+      default: return false;
+    }
+  };
+}
+
+void EntryEditorPanel::RunButtonShortcut(WindowShortcut shortcut) {
+  win::PushButton* button = nullptr;
+  switch (shortcut) {
+    case WindowShortcut::Add: button = &c_.addButton; break;
+    case WindowShortcut::Save: button = &c_.saveButton; break;
+    case WindowShortcut::Delete: button = &c_.deleteButton; break;
+    default: return;
+  }
+  if (button->Enabled() && button->onClick) button->onClick();
+}
+
+void EntryEditorPanel::RunListAction(ListMenuAction action) {
+  switch (action) {
+    case ListMenuAction::TestRun: editor_.TestRun(); break;
+    case ListMenuAction::Rename: editor_.Rename(); break;
+    case ListMenuAction::Delete:
+      if (c_.deleteButton.Enabled()) editor_.DeleteSelectedEntry();
+      break;
+    default: break;
+  }
+}
+
+void EntryEditorPanel::EntryDropped(int row) {
+  editor_.EntryShownAtRow(row);
+  editor_.UpdateAddButton();
+}
+
+// --- the editing lock ---
+
+EditorButtons EntryEditorPanel::EditorButtonStates() const {
+  return {c_.addButton.Enabled(), c_.saveButton.Enabled(), c_.deleteButton.Enabled()};
+}
+
+void EntryEditorPanel::SetEditingEnabled(bool enabled, const EditorButtons& buttons) {
+  list_.EnableList(enabled);
+  // Every control of the editor and its buttons' frame; the frames stay as they are.
+  for (HWND frame : {editorFrame_, buttonFrame_})
+    for (HWND child = GetWindow(frame, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      EnableWindow(child, enabled ? TRUE : FALSE);
+  c_.addButton.Enable(buttons[0]);
+  c_.saveButton.Enable(buttons[1]);
+  c_.deleteButton.Enable(buttons[2]);
+  if (enabled) {
+    const bool sound = c_.soundCheck.Enabled() && c_.soundCheck.Checked();
+    for (win::Control* control : std::initializer_list<win::Control*>{&c_.soundBox, &c_.browseSoundButton,
+                                                                      &c_.playSoundButton})
+      control->Enable(sound);
+  }
+}
+
+// --- the language pack's texts ---
+
+void EntryEditorPanel::SetCaption(GuiCaption control, const std::string& text) {
+  win::Control* target = nullptr;
+  const int index = static_cast<int>(control);
+  if (control >= GuiCaption::NotRunCheck && control <= GuiCaption::NotKeysCheck) {
+    target = &c_.entryOptions[static_cast<std::size_t>(index - static_cast<int>(GuiCaption::NotRunCheck))];
+  } else {
+    switch (control) {
+      case GuiCaption::NameLabel: target = &c_.nameLabel; break;
+      case GuiCaption::PathLabel: target = &c_.pathLabel; break;
+      case GuiCaption::KeysLabel: target = &c_.keysLabel; break;
+      case GuiCaption::WindowLabel: target = &c_.windowLabel; break;
+      case GuiCaption::EntryPriorityLabel: target = &c_.entryPriorityLabel; break;
+      case GuiCaption::SoundCheck: target = &c_.soundCheck; break;
+      case GuiCaption::AddButton: target = &c_.addButton; break;
+      case GuiCaption::SaveButton: target = &c_.saveButton; break;
+      case GuiCaption::DeleteButton: target = &c_.deleteButton; break;
+      default: break;
+    }
+  }
+  if (target) target->SetText(text);
+}
+
+void EntryEditorPanel::AddItem(GuiList list, const std::string& text) {
+  switch (list) {
+    case GuiList::ModifierBox1: c_.modifierBoxes[0].Append(text); break;
+    case GuiList::ModifierBox2: c_.modifierBoxes[1].Append(text); break;
+    case GuiList::ModifierBox3: c_.modifierBoxes[2].Append(text); break;
+    case GuiList::ModifierBox4: c_.modifierBoxes[3].Append(text); break;
+    case GuiList::WindowBox: c_.windowBox.Append(text); break;
+    case GuiList::EntryPriorityBox: c_.entryPriorityBox.Append(text); break;
+    default: break;
+  }
+}
+
+void EntryEditorPanel::FitFixedLists() {
+  for (win::DropDownList& box : c_.modifierBoxes) {
+    box.FitHorizontalExtent();
+    box.Select(0);
+  }
+  for (win::DropDownList* box : {&c_.windowBox, &c_.entryPriorityBox}) {
+    box->FitHorizontalExtent();
+    box->Select(0);
+  }
+}
+
+void EntryEditorPanel::ShowAddedCaptions(const AddedTexts& texts) {
+  c_.launchOptionsButton.SetText(texts[AddedText::LaunchOptionsButton]);
+}
+
+}  // namespace vantor
