@@ -281,6 +281,7 @@ void EntryEditorPanel::RunListAction(ListMenuAction action) {
     case ListMenuAction::Rename: editor_.Rename(); break;
     case ListMenuAction::Delete:
       if (c_.deleteButton.Enabled()) editor_.DeleteSelectedEntry();
+      ShowKeyWarning();
       break;
     default: break;
   }
@@ -289,6 +290,7 @@ void EntryEditorPanel::RunListAction(ListMenuAction action) {
 void EntryEditorPanel::EntryDropped(int row) {
   editor_.EntryShownAtRow(row);
   editor_.UpdateAddButton();
+  ShowKeyWarning();  // the entries it may name have new numbers
 }
 
 // --- the editing lock ---

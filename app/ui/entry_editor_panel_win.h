@@ -51,13 +51,16 @@ class EntryEditorPanel final : public ListEditorPort, public EditingLock {
   void ShowAddedCaptions(const AddedTexts& texts);
 
   // ListEditorPort
-  void LoadSelection() override { editor_.LoadEditorFromSelection(); }
+  void LoadSelection() override { SelectionChanged(); }
   void SelectionChanged() override;
   bool CanDelete() const override { return c_.deleteButton.Enabled(); }
   std::string TypedPath() const override { return c_.pathBox.Text(); }
   void RunListAction(ListMenuAction action) override;
   void EntryDropped(int row) override;
-  void CatalogueReplaced() override { editor_.CatalogueReplaced(); }
+  void CatalogueReplaced() override {
+    editor_.CatalogueReplaced();
+    ShowKeyWarning();  // the entry it named may be gone or elsewhere
+  }
 
   // EditingLock
   EditorButtons EditorButtonStates() const override;
