@@ -1,7 +1,10 @@
-// Writes the benchmark's 1000-entry archive: 999 entries whose combinations
-// are never typed, then, last, the launch probe on Left Ctrl + Left Alt + Q,
+// Writes the benchmark's 1000-entry archive: 997 entries whose combinations
+// are never typed, then the launch probe with arguments on Left Ctrl + Left
+// Alt + A, a program to bring to the front (only one copy, Front) on Left
+// Ctrl + Left Alt + F, and, last, the launch probe on Left Ctrl + Left Alt + Q,
 // so that matching walks the whole catalogue before it fires.
 // Usage: catalogue_writer.exe <archive file> <probe folder with trailing backslash> <probe file name>
+//                             [<front folder with trailing backslash> <front file name>]
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,6 +31,8 @@ TProg Entry(const std::string& name, const std::string& path, const std::string&
 
 int Run(int argc, char** argv) {
   if (argc < 4) return 2;
+  const std::string frontFolder = argc > 5 ? argv[4] : argv[2], frontFile = argc > 5 ? argv[5] : argv[3];
+  constexpr std::size_t kFillers = kMaxEntries - 3;
   std::vector<int> mainKeys;
   for (int c = 'A'; c <= 'Z'; ++c) mainKeys.push_back(c);
   for (int c = '0'; c <= '9'; ++c) mainKeys.push_back(c);
@@ -39,12 +44,17 @@ int Run(int argc, char** argv) {
     for (int second = first + 1; second <= kRightShift; ++second) {
       if (first == kLeftCtrl && second == kLeftAlt) continue;
       for (int key : mainKeys) {
-        if (entries.size() == kMaxEntries - 1) break;
+        if (entries.size() == kFillers) break;
         char name[40];
         std::snprintf(name, sizeof name, "bench_program_%04zu.exe", entries.size());
         entries.push_back(Entry(name, "C:\\Bench\\", name, first, second, key));
       }
     }
+  entries.push_back(Entry("Launch probe with arguments", argv[2], argv[3], kLeftCtrl, kLeftAlt, 'A'));
+  entries.back().Arguments = "--bench \"two words\" 3";
+  entries.push_back(Entry("Front target", frontFolder, frontFile, kLeftCtrl, kLeftAlt, 'F'));
+  entries.back().NotCopy = 1;
+  entries.back().Front = 1;
   entries.push_back(Entry("Launch probe", argv[2], argv[3], kLeftCtrl, kLeftAlt, 'Q'));
 
   const std::string text = EncodeArchive(entries);

@@ -4,8 +4,12 @@
    takes one process snapshot and calls CreateProcessA the way the program's
    launcher does (show command, creation flags, the program's folder as the
    current one), so that the two differ only in what comes before the call.
+   On a fresh press of F it brings a running program's window to the front
+   instead: one snapshot for the processes of that executable, their first
+   visible unowned top-level window, SetForegroundWindow.
    Records its steps in the trace file of its fourth argument, if given.
-   Usage: minimal_launcher.exe <folder with trailing backslash> <file name> <ready file> [trace file]
+   Usage: minimal_launcher.exe <folder with trailing backslash> <file name> <ready file> [trace file
+          [file name of the program to bring to the front]]
    Ends by itself after five minutes. */
 #include "bench_trace.h"
 /* after windows.h, which bench_trace.h brings */
@@ -17,16 +21,51 @@ static BenchTrace trace;
 static UINT keyEventMessage;
 static char commandLine[MAX_PATH * 2];
 static const char* folder;
+static const char* frontFile = "";
 
-static void TakeSnapshot(void) {
+/* The processes of one executable, and the window found for them. */
+typedef struct Program {
+  DWORD ids[64];
+  int count;
+  HWND window;
+} Program;
+
+/* Walks every process, as the program's running check does, keeping the ids
+   of those that run `fileName`. */
+static void TakeSnapshot(const char* fileName, Program* program) {
   PROCESSENTRY32 entry;
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   BOOL more;
+  program->count = 0;
   if (snapshot == INVALID_HANDLE_VALUE) return;
   entry.dwSize = sizeof entry;
-  for (more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
-  }
+  for (more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+    if (lstrcmpiA(entry.szExeFile, fileName) == 0 && program->count < 64)
+      program->ids[program->count++] = entry.th32ProcessID;
   CloseHandle(snapshot);
+}
+
+static BOOL CALLBACK FindProgramWindow(HWND window, LPARAM data) {
+  Program* program = (Program*)data;
+  DWORD owner = 0;
+  int i;
+  if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER)) return TRUE;
+  GetWindowThreadProcessId(window, &owner);
+  for (i = 0; i < program->count; ++i)
+    if (program->ids[i] == owner) {
+      program->window = window;
+      return FALSE;
+    }
+  return TRUE;
+}
+
+static void BringToFront(void) {
+  Program program = {{0}, 0, NULL};
+  TakeSnapshot(frontFile, &program);
+  BenchTraceRecord(&trace, "snapshot");
+  if (program.count) EnumWindows(FindProgramWindow, (LPARAM)&program);
+  if (program.window) SetForegroundWindow(program.window);
+  BenchTraceRecord(&trace, "fronted");
 }
 
 static void Launch(void) {
@@ -50,10 +89,17 @@ static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPA
     const int readAgain = lParam == previous;
     previous = lParam;
     BenchTraceRecord(&trace, "received");
-    if (wParam == 'Q' && !(lParam & (1L << 30)) && !readAgain) {
-      TakeSnapshot();
-      BenchTraceRecord(&trace, "snapshot");
-      Launch();
+    /* wParam carries the modifiers held above the key code. */
+    const WPARAM key = wParam & kQxKeyCodeMask;
+    if (!(lParam & (1L << 30)) && !readAgain) {
+      if (key == 'Q') {
+        Program none = {{0}, 0, NULL};
+        TakeSnapshot("", &none);
+        BenchTraceRecord(&trace, "snapshot");
+        Launch();
+      } else if (key == 'F') {
+        BringToFront();
+      }
     }
     return 0;
   }
@@ -79,6 +125,7 @@ int main(int argc, char** argv) {
   folder = argv[1];
   snprintf(commandLine, sizeof commandLine, "%s%s", argv[1], argv[2]);
   if (argc > 4) BenchTraceOpen(&trace, argv[4]);
+  if (argc > 5) frontFile = argv[5];
   library = LoadLibraryA(QX_LIBRARY_FILE);
   setHook = library ? (SetHookFn)(void*)GetProcAddress(library, "SetQXHook") : NULL;
   mapping =

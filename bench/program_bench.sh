@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program's figures under Wine, each beside its yardstick: start-up beside
 # a minimal window program, key to launch beside a minimal launcher and a
-# direct CreateProcessA, working set and handles across 1000 key presses, and
-# the CPU time of the idle program. Run by bench.sh inside its Wine
+# direct CreateProcessA, key to launch with arguments, key to a running
+# program's window in front beside the minimal program doing the same, working
+# set and handles across 1000 key presses, and the CPU time of the idle program. Run by bench.sh inside its Wine
 # environment (DISPLAY, WINEPREFIX); prints a report and, last, one line of
 # key=value figures.
 #
@@ -62,15 +63,19 @@ stop() {  # pid: ends one program this script started
 
 # ---------------------------------------------------------------- the folders
 # The program runs from a copy of its folder, with a 1000-entry archive whose
-# last entry launches the probe on Left Ctrl + Left Alt + Q, processing active
-# from the start, the status marks on, and no question at exit.
+# last entry launches the probe on Left Ctrl + Left Alt + Q (the two before it:
+# the probe with arguments on A, the front target with Front on F),
+# processing active from the start, the status marks on, and no question at exit.
 app="$work/Vantor"
 cp -r "$root/dist/Vantor" "$app"
-mkdir -p "$work/probe"
+mkdir -p "$work/probe" "$work/front"
 cp "$bin/launch_probe.exe" "$work/probe/"
 probe="$work/probe/launch_probe.exe"
 probe_time="$probe.time"
-wine "$bin/catalogue_writer.exe" "$(win "$app/QX .qxs")" "$(win "$work/probe")\\" launch_probe.exe
+# The program brought to the front: the key target's window under its own file name.
+cp "$bin/key_target.exe" "$work/front/front_target.exe"
+wine "$bin/catalogue_writer.exe" "$(win "$app/QX .qxs")" "$(win "$work/probe")\\" launch_probe.exe \
+  "$(win "$work/front")\\" front_target.exe
 set_key() {  # key value: every occurrence in QX.ini (section names differ)
   sed -i "s/^$1=.*\r\?$/$1=$2\r/" "$app/QX.ini"
 }
@@ -120,6 +125,12 @@ fi
 wine "$bin/key_target.exe" "$(win "$work/keys.trace")" >/dev/null 2>&1 &
 pids+=($!)
 target=$(wait_for_window 150 "^Vantor bench keys$") || { echo "key target did not start"; exit 1; }
+# The running program that the F combination brings to the front; it records
+# when its window becomes the active one.
+front_trace="$work/front.trace"
+wine "$work/front/front_target.exe" "$(win "$front_trace")" "Vantor bench front" 760 >/dev/null 2>&1 &
+pids+=($!)
+wait_for_window 150 "^Vantor bench front$" >/dev/null || { echo "front target did not start"; exit 1; }
 
 # Under Wine without a window manager the X focus alone does not make the
 # target Wine's foreground window once another program was active: a click does.
@@ -156,20 +167,46 @@ stats() {
   echo "$(wine "$bin/proc_stats.exe" "$subject_exe" | tr -d '\r') host_cpu_us=$((${ticks:-0} * 1000000 / $(getconf CLK_TCK)))"
 }
 
-# Types Left Ctrl + Left Alt + Q $2 times; appends "run <typed> <probe start> <seen>" lines to $1.
+# Types Left Ctrl + Left Alt + $3 (default q) $2 times; appends "run <typed> <probe start> <seen>" lines to $1.
 time_key_launches() {
-  local out=$1 count=$2 run typed started
+  local out=$1 count=$2 key=${3:-q} run typed started
   for run in $(seq 1 "$count"); do
     rm -f "$probe_time"
     xte 'keydown Control_L' 'usleep 30000' 'keydown Alt_L' 'usleep 60000'
     typed=$(now_us)
-    xte 'keydown q' 'usleep 100000' 'keyup q' 'keyup Alt_L' 'keyup Control_L'
+    xte "keydown $key" 'usleep 100000' "keyup $key" 'keyup Alt_L' 'keyup Control_L'
     if wait_for_file 50 "$probe_time"; then
       started=$(tr -d '\r\n' <"$probe_time")
       echo "run $typed $started $(now_us)" >>"$out"
     fi
     sleep 0.3
   done
+}
+
+# The first time the front target became active at or after a time, if it did.
+front_activated() {  # microseconds
+  tr -d '\0' <"$front_trace" | awk -v from="$1" '$1 == "active" && $2 >= from { print $2; exit }'
+}
+
+# With the key target in front, types Left Ctrl + Left Alt + F $2 times;
+# appends "run <typed> <front target active>" lines to $1.
+time_key_fronts() {
+  local out=$1 count=$2 run typed activated i
+  for run in $(seq 1 "$count"); do
+    focus_target
+    xte 'keydown Control_L' 'usleep 30000' 'keydown Alt_L' 'usleep 60000'
+    typed=$(now_us)
+    xte 'keydown f' 'usleep 100000' 'keyup f' 'keyup Alt_L' 'keyup Control_L'
+    activated=""
+    for i in $(seq 1 30); do
+      activated=$(front_activated "$typed")
+      [ -n "$activated" ] && break
+      sleep 0.1
+    done
+    [ -n "$activated" ] && echo "run $typed $activated" >>"$out"
+    sleep 0.2
+  done
+  focus_target
 }
 
 # 1000 fresh key presses: 20 rounds of 47 keys that select nothing, then the
@@ -189,7 +226,7 @@ type_thousand() {
 start_minimal() {
   rm -f "$work/ready_min"
   wine "$bin/minimal_launcher.exe" "$(win "$work/probe")\\" launch_probe.exe "$(win "$work/ready_min")" \
-    "$(win "$1")" >/dev/null 2>&1 &
+    "$(win "$1")" front_target.exe >/dev/null 2>&1 &
   subject_pid=$!
   pids+=("$subject_pid")
   wait_for_file 150 "$work/ready_min" || return 1
@@ -202,7 +239,8 @@ start_minimal() {
 # traces hold absolute times and are joined in order afterwards.
 rounds=3
 per_round=$(((runs + rounds - 1) / rounds))
-touch "$work/runs_subject" "$work/runs_traced" "$work/runs_minimal"
+touch "$work/runs_subject" "$work/runs_traced" "$work/runs_minimal" "$work/runs_arguments" \
+  "$work/runs_front" "$work/runs_front_minimal"
 echo
 echo "== The program measured: $subject_exe"
 for round in $(seq 1 "$rounds"); do
@@ -217,6 +255,10 @@ for round in $(seq 1 "$rounds"); do
     after_presses=$(stats)
   fi
   time_key_launches "$work/runs_subject" "$per_round"
+  if [ -n "$real_program" ]; then
+    time_key_launches "$work/runs_arguments" "$per_round" a
+    time_key_fronts "$work/runs_front" "$per_round"
+  fi
   stop "$subject_pid"
 
   if [ -n "$real_program" ] && [ -f "$app/QX_bench.exe" ]; then
@@ -228,6 +270,7 @@ for round in $(seq 1 "$rounds"); do
 
   start_minimal "$work/minimal.trace.$round" || { echo "minimal launcher did not start"; exit 1; }
   time_key_launches "$work/runs_minimal" "$per_round"
+  [ -n "$real_program" ] && time_key_fronts "$work/runs_front_minimal" "$per_round"
   stop "$subject_pid"
 
   wine "$bin/start_timer.exe" launch "$per_round" "$(win "$probe")" >>"$work/direct.log" 2>&1
@@ -265,7 +308,9 @@ breakdown() {  # runs file, launcher trace
 echo
 echo "== Key to launch: Left Ctrl + Left Alt + Q typed with xte into another program, to the launched"
 echo "   program's first instruction (medians of $((rounds * per_round)) runs, in $rounds rounds taken in turn)"
-echo "$subject_exe, where its time goes (trace of ${real_program:+QX_bench.exe, the same program with the recorder}${real_program:-the test host}):"
+traced_by="the test host"
+[ -n "$real_program" ] && traced_by="QX_bench.exe, the same program with the recorder"
+echo "$subject_exe, where its time goes (trace of $traced_by):"
 breakdown "$work/runs_traced" "$work/subject.txt" | tee "$work/breakdown_subject.log" | grep -v '^total_ms='
 echo "minimal launcher (the same hook library; one snapshot, CreateProcessA):"
 breakdown "$work/runs_minimal" "$work/minimal.txt" | tee "$work/breakdown_minimal.log" | grep -v '^total_ms='
@@ -278,6 +323,37 @@ printf "  %-34s %8s ms  (CreateProcessA to the first instruction, no key)\n" "di
 key_ratio=$(ratio "$key_subject" "$key_minimal")
 printf "  %-34s %8s     goal: within 1.1x\n" "ratio to the minimal launcher" "$key_ratio"
 printf "  %-34s %8s\n" "ratio to the direct start" "$(ratio "$key_subject" "$key_direct")"
+
+# Medians of "run <from> <to> ..." lines, in milliseconds, and how many there were.
+run_median() {  # runs file
+  awk '$1 == "run" { print ($3 - $2) / 1000 }' "$1" | median_of
+}
+run_count() {  # runs file
+  grep -c '^run ' "$1"
+}
+
+key_arguments=n/a key_arguments_ratio=n/a key_front=n/a front_minimal=n/a key_front_ratio=n/a
+if [ -n "$real_program" ]; then
+  key_arguments=$(run_median "$work/runs_arguments")
+  key_arguments_ratio=$(ratio "$key_arguments" "$key_minimal")
+  echo
+  echo "== Key to launch with arguments: Left Ctrl + Left Alt + A, the probe with three arguments"
+  echo "   (medians of $(run_count "$work/runs_arguments") runs, taken in the same rounds)"
+  printf "  %-34s %8s ms\n" "QX.exe" "$key_arguments"
+  printf "  %-34s %8s ms  (without arguments, above)\n" "minimal launcher" "$key_minimal"
+  printf "  %-34s %8s     goal: within 1.1x\n" "ratio to the minimal launcher" "$key_arguments_ratio"
+
+  key_front=$(run_median "$work/runs_front")
+  front_minimal=$(run_median "$work/runs_front_minimal")
+  key_front_ratio=$(ratio "$key_front" "$front_minimal")
+  echo
+  echo "== Key to front: Left Ctrl + Left Alt + F typed into the key target, to the running front target's"
+  echo "   window being the active one (only one copy, Front; medians of $(run_count "$work/runs_front") and"
+  echo "   $(run_count "$work/runs_front_minimal") runs of $((rounds * per_round)), in the same rounds)"
+  printf "  %-34s %8s ms\n" "QX.exe" "$key_front"
+  printf "  %-34s %8s ms  (one snapshot, the window, SetForegroundWindow)\n" "minimal program" "$front_minimal"
+  printf "  %-34s %8s     goal: within 1.1x\n" "ratio" "$key_front_ratio"
+fi
 
 echo
 echo "== The window thread's longest turn of its message loop during 1000 presses with 20 launches"
@@ -316,4 +392,6 @@ printf "  %-34s %8s %% of one core     goal: below 0.5 %%\n" "idle CPU (the larg
 echo
 echo "measured=$subject_exe startup_ms=$start_qx startup_ratio=$start_ratio key_launch_ms=$key_subject" \
   "key_launch_ratio=$key_ratio minimal_launcher_ms=$key_minimal direct_start_ms=$key_direct" \
+  "key_arguments_ms=$key_arguments key_arguments_ratio=$key_arguments_ratio key_front_ms=$key_front" \
+  "minimal_front_ms=$front_minimal key_front_ratio=$key_front_ratio" \
   "ws_growth_kb=$ws_growth handle_growth=$handle_growth idle_cpu_pct=$idle_pct longest_stretch_ms=$stretch_ms"

@@ -50,6 +50,17 @@ static const QxHookBlock* SharedBlock(void) {
   return view;
 }
 
+/* A name lives only as long as a handle to it, and this process keeps none:
+   once the program that made the block has ended, a new copy makes a new
+   block under the same name, while the platform may have kept this library,
+   and its view of the old block, loaded in between. A post to a window that
+   is gone says so: the view is forgotten and the next keystroke maps the
+   block the name gives now. The old view stays mapped, as a hook call on
+   another thread may still read it. */
+static void ForgetViewOfEndedProgram(const QxHookBlock* view, HWND target) {
+  if (!IsWindow(target)) InterlockedCompareExchangePointer((PVOID volatile*)&block, NULL, (PVOID)view);
+}
+
 static UINT KeyEventMessage(void) {
   if (!keyEventMessage) keyEventMessage = RegisterWindowMessageA(QX_HOOK_NAME); /* the same number every time */
   return keyEventMessage;
@@ -91,8 +102,9 @@ LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam) {
   if (code >= 0) {
     const HWND target = (HWND)Widen(shared->TargetWindow);
     if (QxHookGrantsForeground((unsigned long)lParam)) GrantForeground(target);
-    PostMessageA(target, KeyEventMessage(), (WPARAM)QxKeyEventWParam((unsigned long)wParam, HeldModifiers()),
-                 lParam);
+    if (!PostMessageA(target, KeyEventMessage(),
+                      (WPARAM)QxKeyEventWParam((unsigned long)wParam, HeldModifiers()), lParam))
+      ForgetViewOfEndedProgram(shared, target);
   }
   return CallNextHookEx((HHOOK)Widen(shared->HookHandle), code, wParam, lParam);
 }

@@ -1,46 +1,76 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the main window from dist/Vantor/ under Wine:
-# docs/main-window.png (English) and docs/main-window-ru.png (Russian, code
-# page 1251), each with a small catalogue and its second entry in the editor.
+# Takes the README's pictures from dist/Vantor/ under Wine, in English and in
+# Russian (code page 1251), each with a small catalogue:
+#   docs/main-window.png, docs/main-window-ru.png              the main window at 96 DPI,
+#                                                              the second entry in the editor
+#   docs/main-window-144dpi.png, docs/main-window-144dpi-ru.png the same at 144 DPI (150 %)
+#   docs/launch-options.png, docs/launch-options-ru.png        the launch options dialog of the
+#                                                              third entry, opened with the editor's button
+# Each picture gets a prefix and display of its own; the DPI (the registry's
+# LogPixels) is set in that prefix alone, which goes with the picture.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 source scripts/wine-env.sh
+# shellcheck source=tests/desktop/lib.sh
+source tests/desktop/lib.sh  # wintree, control, click_line, wait_for
 export VANTOR_IDLE_EXE="$root/build/win/bin/idle.exe"
 work=$(mktemp -d /tmp/vantor-shots.XXXXXX)
 locales="$work/locales"
 mkdir -p "$locales"
 localedef -i ru_RU -f CP1251 "$locales/ru_RU.CP1251" >/dev/null 2>&1 || true
+english=(LC_ALL=C.UTF-8)
+russian=(LOCPATH="$locales" LC_ALL=ru_RU.CP1251)
 
-shoot() {  # language, output file, environment...
-  local language=$1 out=$2; shift 2
+# The third entry's launch options, in the archive's extension section.
+launch_options=$'\r\n\r\n[EXTENSIONS]\r\n3.Arguments=/k title Vantor\r\n3.StartIn=%USERPROFILE%\\Documents\r\n3.Front=1'
+
+launch_options_dialog() {  # prints its X window once it shows
+  wintree prefix "" 2>/dev/null | grep -m 1 '^0 .* class=VantorLaunchOptions .* vis=1 ' | field x11
+}
+
+shoot() {  # what (main or dialog), dpi, language, output file, environment...
+  local what=$1 dpi=$2 language=$3 out=$4
+  shift 4
   (
     export "$@"
-    vantor_env_start own-display
+    # At 144 DPI the window needs more than the default screen.
+    VANTOR_SCREEN=1920x1200x24 vantor_env_start own-display
     trap vantor_env_stop EXIT
-    local folder="$work/$language"
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    local folder="$work/$what-$dpi-$language"
     cp -r dist/Vantor "$folder"
     python3 tests/desktop/make_archive.py "$folder/QX .qxs" \
       'Notepad|C:\windows\|notepad.exe|2,0,0,0|0x74' \
       'Calculator|C:\windows\system32\|calc.exe|1,5,0,0|0x43|ConfRun' \
       'Command prompt|C:\windows\system32\|cmd.exe|3,0,0,0|0x0D|NotCopy'
-    # The second entry selected, so that the editor shows it.
-    sed -i "s/^Language=.*/Language=$language\r/; s/^ManCurPos=.*/ManCurPos=1\r/; s/^CursorPos=.*/CursorPos=2\r/" \
+    printf '%s' "$launch_options" >>"$folder/QX .qxs"
+    # The main window shows the second entry; the dialog is that of the third.
+    local row=2
+    [ "$what" = dialog ] && row=3
+    sed -i "s/^Language=.*/Language=$language\r/; s/^ManCurPos=.*/ManCurPos=1\r/; s/^CursorPos=.*/CursorPos=$row\r/" \
       "$folder/QX.ini"
     (cd "$folder" && exec wine ./QX.exe) >/dev/null 2>&1 &
-    local window="" i
-    for i in $(seq 1 100); do
-      window=$(xdotool search --name '^Vantor 1\.0\.1\.3' 2>/dev/null | head -n 1 || true)
-      [ -n "$window" ] && break
-      sleep 0.2
-    done
-    [ -n "$window" ] || { echo "no window for $language" >&2; exit 1; }
+    wait_window "Vantor 1.0.1.3" 30 || { echo "no window for $language at $dpi DPI" >&2; exit 1; }
     sleep 1.5
-    import -window "$window" -frame "$out" 2>/dev/null || import -window "$window" "$out"
+    local shot=$WINDOW_X11
+    if [ "$what" = dialog ]; then
+      click_line "$(control 901)"
+      wait_for 10 launch_options_dialog >/dev/null || { echo "no launch options dialog for $language" >&2; exit 1; }
+      shot=$(launch_options_dialog)
+      sleep 1
+    fi
+    import -window "$shot" -frame "$out" 2>/dev/null || import -window "$shot" "$out"
+    wineserver -k
   )
 }
 
-shoot English docs/main-window.png LC_ALL=C.UTF-8
-shoot Russian docs/main-window-ru.png LOCPATH="$locales" LC_ALL=ru_RU.CP1251
+shoot main 96 English docs/main-window.png "${english[@]}"
+shoot main 96 Russian docs/main-window-ru.png "${russian[@]}"
+shoot main 144 English docs/main-window-144dpi.png "${english[@]}"
+shoot main 144 Russian docs/main-window-144dpi-ru.png "${russian[@]}"
+shoot dialog 96 English docs/launch-options.png "${english[@]}"
+shoot dialog 96 Russian docs/launch-options-ru.png "${russian[@]}"
 rm -rf "$work"
-echo "docs/main-window.png docs/main-window-ru.png"
+echo "docs/main-window.png docs/main-window-ru.png docs/main-window-144dpi.png docs/main-window-144dpi-ru.png"
+echo "docs/launch-options.png docs/launch-options-ru.png"

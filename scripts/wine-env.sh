@@ -1,6 +1,7 @@
 # Sourced by run.sh, test.sh and bench.sh: a display, a private Wine prefix and
 # one idle program that keeps the prefix's services up for the whole run.
-#   vantor_env_start [own-display]   sets DISPLAY, WINEPREFIX and friends
+#   vantor_env_start [own-display]   sets DISPLAY, WINEPREFIX and friends; an own display
+#                                    has the size VANTOR_SCREEN (default 1280x800x24)
 #   vantor_env_stop                  ends what vantor_env_start began
 
 export WINEDEBUG=-all
@@ -15,7 +16,7 @@ vantor_env_start() {
     # Xvfb picks a free display itself, so parallel runs never collide.
     local fdfile
     fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${VANTOR_SCREEN:-1280x800x24}" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
     VANTOR_XVFB_PID=$!
     local waited
     for waited in $(seq 1 100); do

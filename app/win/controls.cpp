@@ -1,6 +1,5 @@
 #include "win/controls.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <vector>
@@ -10,8 +9,6 @@
 namespace vantor::win {
 
 namespace {
-
-constexpr UINT_PTR kSubclassId = 1;
 
 int MouseButtonOf(UINT message) {
   switch (message) {
@@ -43,9 +40,17 @@ int WidestItem(const List& list) {
 }  // namespace
 
 Control::~Control() {
-  if (!hwnd_) return;
-  SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
-  RemoveWindowSubclass(hwnd_, &Control::Subclass, kSubclassId);
+  if (hwnd_) Unhook(hwnd_);
+}
+
+// Each control's procedure is replaced by Subclass and the one it replaced is
+// kept here, not with SetWindowSubclass: Wine reads that one's bookkeeping from
+// a window property, a call to its server on every message, which made filling
+// the list with 1000 rows take a second instead of milliseconds.
+void Control::Unhook(HWND window) {
+  SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+  if (GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Control::Subclass))
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
 }
 
 // The wrapper is also kept in the control's user data: a notification to the
@@ -72,7 +77,9 @@ bool Control::Create(HWND parent, const char* className, const std::string& text
   if (!hwnd_) return false;
   SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  if (!SetWindowSubclass(hwnd_, &Control::Subclass, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+  original_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::Subclass)));
+  if (!original_) {
     DestroyWindow(hwnd_);
     hwnd_ = nullptr;
     return false;
@@ -112,21 +119,25 @@ bool Control::OnOwnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
   return false;
 }
 
-LRESULT CALLBACK Control::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR selfData) {
-  auto* self = reinterpret_cast<Control*>(selfData);
+LRESULT CALLBACK Control::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Control* self = ControlOf(window);
+  // A wrapper that went while another procedure was put above ours: the
+  // control's own class procedure is what ours replaced.
+  if (!self)
+    return CallWindowProcA(reinterpret_cast<WNDPROC>(GetClassLongPtrA(window, GCLP_WNDPROC)), window, message,
+                           wParam, lParam);
+  const WNDPROC original = self->original_;
   if (message == WM_NCDESTROY) {
     // The window goes before its wrapper: the wrapper then has nothing to remove.
-    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-    RemoveWindowSubclass(window, &Control::Subclass, kSubclassId);
+    self->Unhook(window);
     self->hwnd_ = nullptr;
-    return DefSubclassProc(window, message, wParam, lParam);
+    return CallWindowProcA(original, window, message, wParam, lParam);
   }
   if (self->onMessage && self->onMessage(message, wParam, lParam)) return 0;
   if (const int button = MouseButtonOf(message); button && self->onMouseDown) self->onMouseDown(button);
   LRESULT result = 0;
   if (self->OnOwnMessage(message, wParam, lParam, result)) return result;
-  return DefSubclassProc(window, message, wParam, lParam);
+  return CallWindowProcA(original, window, message, wParam, lParam);
 }
 
 bool GroupBox::Create(HWND parent, const std::string& caption, Placement at, HFONT font, Options options) {

@@ -55,10 +55,11 @@ class Control {
   virtual bool OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
  private:
-  static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                   DWORD_PTR self);
+  static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static Control* ControlOf(HWND window);
+  void Unhook(HWND window);
   HWND hwnd_ = nullptr;
+  WNDPROC original_ = nullptr;  // the control's procedure before Subclass
   bool handCursor_ = false;
   Placement at96_{};  // as given, for 96 DPI; the control is placed at it scaled
 };

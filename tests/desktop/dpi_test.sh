@@ -2,7 +2,7 @@
 # The main window at several screen DPIs (the registry's LogPixels, read by
 # each program as it starts): its client area and every control's rectangle
 # are those at 96 DPI scaled, within a pixel, and every caption fits its
-# control. Prints PASS/FAIL lines.
+# control, in English and in Russian (code page 1251). Prints PASS/FAIL lines.
 set -u
 # shellcheck source=tests/desktop/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -14,14 +14,21 @@ set_dpi() {
 # The prefix is shared with the other desktop tests: they expect 96 DPI.
 trap 'set_dpi 96; desktop_cleanup' EXIT
 
-# The main window's layout with the screen at DPI, into $TEST_TMP/layout.DPI.
+# The main window's layout with the screen at DPI, into $TEST_TMP/layout.DPI
+# (English) or layout.DPI.ru (Russian, when the second argument is "ru").
 layout() {
   set_dpi "$1"
-  make_program_folder "dpi$1" || return 1
+  make_program_folder "dpi$1${2:+.$2}" || return 1
   set_ini PROGRAM ConfirmExit 0
+  PROGRAM_ENV=()
+  if [ "${2:-}" = ru ]; then
+    set_ini PROGRAM Language Russian
+    russian_code_page || return 1
+  fi
   start_program
   wait_window "Vantor 1.0.1.3" 30 || return 1
-  wine "$bin/dpi_layout.exe" "$WINDOW_HANDLE" | tr -d '\r' >"$TEST_TMP/layout.$1"
+  field text "$WINDOW_LINE" >"$TEST_TMP/title.$1${2:+.$2}"
+  wine "$bin/dpi_layout.exe" "$WINDOW_HANDLE" | tr -d '\r' >"$TEST_TMP/layout.$1${2:+.$2}"
   sendmsg post "$WINDOW_HANDLE" WM_CLOSE >/dev/null
   wait_exit "$PROGRAM_PID" 20
 }
@@ -48,7 +55,7 @@ misplaced() {
   ' "$TEST_TMP/layout.96" "$TEST_TMP/layout.$1"
 }
 
-# Captions wider than the room their control gives them.
+# Captions wider than the room their control gives them, in layout.$1.
 cut_captions() {
   awk '$1 == "control" { split($6, e, "="); split($7, r, "="); if (e[2] + 0 > r[2] + 0) print $2, $3, $6, $7 }' \
     "$TEST_TMP/layout.$1"
@@ -60,4 +67,7 @@ for dpi in 96 120 144 192; do
   [ "$dpi" = 96 ] && check_equal client_area_at_96_dpi "screen dpi=96 client=649x553" "$(head -n 1 "$TEST_TMP/layout.96")"
   [ "$dpi" = 96 ] || check_equal "layout_scaled_at_${dpi}_dpi" "" "$(misplaced "$dpi")"
   check_equal "captions_fit_at_${dpi}_dpi" "" "$(cut_captions "$dpi")"
+  check "russian_window_opens_at_${dpi}_dpi" layout "$dpi" ru
+  check_equal "russian_title_at_${dpi}_dpi" "Vantor 1.0.1.3 - запуск программ по клавишам" "$(cat "$TEST_TMP/title.$dpi.ru")"
+  check_equal "russian_captions_fit_at_${dpi}_dpi" "" "$(cut_captions "$dpi.ru")"
 done
