@@ -86,3 +86,16 @@ check_equal archive_keeps_typed_and_unknown_values '[EXTENSIONS]
 2.Colour=blue' "$(sed -n '/^\[EXTENSIONS\]/,$p' "$archive" | tr -d '\r')"
 check_equal entries_kept_in_their_blocks "Alpha
 Beta" "$(archive_names "$archive")"
+
+# The warning follows the catalogue: once the list is cleared (F8 in the
+# list, its question and notice off) no entry shares the keys any more.
+set_switches "MESSAGES ClearList 0" "MESSAGES AftClear 0"
+open_main_window
+click_row 0
+check_equal keys_of_another_entry_warn_again "Same keys as entry 1: Alpha" \
+  "$(combination_warns Control_L Alt_L j)"
+sendmsg send "$(control_field "$ENTRY_LIST" handle)" WM_KEYDOWN 0x77 >/dev/null
+check cleared_list_has_no_entries wait_for 5 row_count_is 1
+check_equal warning_gone_with_the_entry "" "$(control_field "$WARNING_LABEL" text)"
+sendmsg post "$MAIN_HANDLE" WM_CLOSE >/dev/null
+check program_ends_again wait_exit "$PROGRAM_PID" 20
