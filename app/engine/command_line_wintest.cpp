@@ -8,7 +8,7 @@
 #include "engine/environment_win.h"
 #include "engine/launcher.h"
 #include "engine/platform_win.h"
-#include "engine/testing/fakes.h"
+#include "engine/testing/real_launch.h"
 #include "engine/testing/win_helpers.h"
 
 namespace vantor::win {
@@ -38,12 +38,9 @@ TEST(ProcessEnvironment, ExpandsAsThePlatformDoes) {
   }
 }
 
-struct ResolvedLaunch : ::testing::Test {
-  ResolvedLaunch() {
-    for (int i = 0; i < kMessageTextCount; ++i) texts.messages[i] = "<" + std::to_string(i) + ">";
-    notices = {false, true};
-    SetEnvironmentVariableA("VANTOR_TEST_DIR", folder.substr(0, folder.size() - 1).c_str());
-  }
+// The launcher of the dispatcher, with the entry's command built as it builds it.
+struct ResolvedLaunch : RealLaunch {
+  ResolvedLaunch() { SetEnvironmentVariableA("VANTOR_TEST_DIR", folder.substr(0, folder.size() - 1).c_str()); }
   // Starts the entry as the dispatcher does and returns the probe's record.
   std::string Start(const TProg& entry, const std::string& record) {
     const LaunchCommand command = BuildLaunchCommand(entry, {&environment, ExeFolder()});
@@ -51,15 +48,7 @@ struct ResolvedLaunch : ::testing::Test {
     commandLine = command.commandLine;
     return WaitForFile(record, 10s);
   }
-  EventLog log;
-  CreateProcessStarter starter;
-  FakeBoxes boxes{log};
-  LanguageTexts texts;
-  LaunchNotices notices;
-  ProcessWorkingSet workingSet;
-  ProgramLauncher launcher{starter, boxes, texts, notices, workingSet};
   ProcessEnvironment environment;
-  std::string folder = NewTempFolder("vantor-resolve");
   std::string commandLine;
 };
 

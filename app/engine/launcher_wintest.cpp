@@ -5,6 +5,7 @@
 #include "engine/launcher.h"
 #include "engine/platform_win.h"
 #include "engine/testing/fakes.h"
+#include "engine/testing/real_launch.h"
 #include "engine/testing/win_helpers.h"
 
 namespace vantor::win {
@@ -12,21 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace vantor::testing;
-
-struct RealLaunch : ::testing::Test {
-  RealLaunch() {
-    for (int i = 0; i < kMessageTextCount; ++i) texts.messages[i] = "<" + std::to_string(i) + ">";
-    notices = {false, true};
-  }
-  EventLog log;
-  CreateProcessStarter starter;
-  FakeBoxes boxes{log};
-  LanguageTexts texts;
-  LaunchNotices notices;
-  ProcessWorkingSet workingSet;
-  ProgramLauncher launcher{starter, boxes, texts, notices, workingSet};
-  std::string folder = NewTempFolder("vantor-launch");
-};
 
 // Wine 8 starts every process at normal priority whatever class the creation
 // flags ask for (the parent and the child both read 32), so the class is
