@@ -58,18 +58,12 @@ std::uint8_t ModifierKeyCode(int choice) {
   return kModifierCodes[static_cast<std::size_t>(choice)];
 }
 
-namespace {
-// Built on the heap at first use and kept for the program's life: a static
-// table of 256 strings would sit in the image's data as 8 KB of zeros. Not a
-// function-local static: its guard would bring the C++ library's thread
-// layer into the program, and names are first asked for on the window thread.
-const NameTable* names = nullptr;
-const std::string kNoName;
-}  // namespace
-
 const std::string& KeyName(int code) {
-  if (code < kFirstNamedCode || code > kLastNamedCode) return kNoName;
-  if (names == nullptr) names = new NameTable(BuildNameTable());
+  // Built on the heap at first use and kept for the program's life: a static
+  // table of 256 strings would sit in the image's data as 8 KB of zeros.
+  static const NameTable* const names = new NameTable(BuildNameTable());
+  static const std::string none;
+  if (code < kFirstNamedCode || code > kLastNamedCode) return none;
   return (*names)[static_cast<std::size_t>(code)];
 }
 
