@@ -25,11 +25,16 @@ bool OutcomeDependsOnRunningPrograms(const TProgArray& entries, const TProg& fir
   return false;
 }
 
-// Both questions answered on one process snapshot.
-RunningState CheckRunning(const TProgArray& entries, const TProg& firing, ProcessControl& processes) {
+// The programs of the NotKeys entries: while one runs, no entry fires.
+std::vector<std::string> BlockingPrograms(const TProgArray& entries) {
   std::vector<std::string> names;
   for (const TProg& entry : entries)
     if (entry.NotKeys) names.push_back(entry.FileName);
+  return names;
+}
+
+// Both questions answered on one process snapshot.
+RunningState CheckRunning(std::vector<std::string> names, const TProg& firing, ProcessControl& processes) {
   names.push_back(firing.FileName);
   const std::vector<bool> running = processes.RunningAll(names);
   RunningState state;
@@ -115,13 +120,18 @@ void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const Disp
     return;
   }
 
-  const RunningState state = CheckRunning(entries, entry, services.processes);
-  TraceMark(TracePoint::SnapshotTaken);
-  if (state.blocked) return;
-  if (state.firingRuns)
-    ActOnRunningProgram(entry, services);
-  else
-    Launch(entry, services);
+  // A launch still under way is not in a snapshot yet: a quick second press
+  // of an entry with NotCopy would start a second copy. Its process is
+  // checked for once the launches under way have returned.
+  services.launcher.WhenIdle([entry, blocking = BlockingPrograms(entries), &services] {
+    const RunningState state = CheckRunning(blocking, entry, services.processes);
+    TraceMark(TracePoint::SnapshotTaken);
+    if (state.blocked) return;
+    if (state.firingRuns)
+      ActOnRunningProgram(entry, services);
+    else
+      Launch(entry, services);
+  });
 }
 
 }  // namespace vantor

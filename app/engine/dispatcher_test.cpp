@@ -328,6 +328,28 @@ TEST_F(Dispatch, LaunchesWhatTheEntryResolvesTo) {
   EXPECT_EQ(launcher.calls.size(), 1u);
 }
 
+// A launch still under way is not in a process snapshot yet. A press whose
+// outcome depends on the running programs waits for it, so a quick second
+// press of a NotCopy entry finds the first copy; other presses launch at once.
+TEST_F(Dispatch, PressThatDependsOnRunningProgramsWaitsForLaunchesUnderWay) {
+  app.NotCopy = 1;
+  launcher.underWay = true;  // the first press's launch of app.exe
+  Press();
+  EXPECT_EQ(system.snapshots, 0);
+  EXPECT_TRUE(launcher.calls.empty());
+
+  entries[0].KeyCode[4] = kQ;  // other.exe fires on the same keys, with no rule
+  app.KeyCode[4] = kW;
+  Press();
+  ASSERT_EQ(launcher.calls.size(), 1u);
+  EXPECT_EQ(launcher.calls[0].commandLine, "C:\\Apps\\other.exe");
+
+  system.Add("C:\\Apps\\app.exe");  // the launch returned: its process is there
+  launcher.FinishLaunches();
+  EXPECT_EQ(system.snapshots, 1);
+  EXPECT_EQ(launcher.calls.size(), 1u);  // no second copy of app.exe
+}
+
 // Front acts only with NotCopy and only on a running program; NotCopy still
 // wins over Restart and Close.
 TEST_F(Dispatch, FrontBringsTheRunningCopyInsteadOfDoingNothing) {

@@ -82,18 +82,53 @@ StartOutcome StartProgram(ProcessStarter& starter, const std::string& commandLin
 
 void ProgramLauncher::LaunchProgram(const std::string& name, const std::string& commandLine,
                                     const std::string& folder, std::uint8_t window, std::uint8_t priority) {
-  const StartOutcome outcome = StartProgram(starter_, commandLine, folder, ShowCommandFor(window),
-                                            PriorityClassFor(priority) | kCreateDefaultErrorMode);
+  StartRequest request{name, commandLine, folder, ShowCommandFor(window),
+                       PriorityClassFor(priority) | kCreateDefaultErrorMode};
+  if (queue_ && queue_->Submit(request)) {
+    ++underWay_;
+    return;
+  }
+  const StartOutcome outcome =
+      StartProgram(starter_, request.commandLine, request.folder, request.showCommand, request.creationFlags);
   TraceMark(TracePoint::ProcessCreated);
+  Finish(request, outcome);
+}
+
+void ProgramLauncher::WhenIdle(std::function<void()> then) {
+  waiting_.push_back(std::move(then));
+  RunWaiting();
+}
+
+void ProgramLauncher::TakeFinished() {
+  if (!queue_) return;
+  for (const StartDone& done : queue_->TakeDone()) {
+    --underWay_;
+    Finish(done.request, done.outcome);
+  }
+  RunWaiting();
+}
+
+void ProgramLauncher::Finish(const StartRequest& request, const StartOutcome& outcome) {
   const bool started = outcome.route != StartRoute::Failed;
   if (started && handoff_) handoff_->Started(outcome.processId);
   if (started && notices_.SuccRun)
-    boxes_.GuardedMessageBox(LaunchedNotice(texts_, name, commandLine, OutcomeText(outcome.route)),
+    boxes_.GuardedMessageBox(LaunchedNotice(texts_, request.name, request.commandLine, OutcomeText(outcome.route)),
                              BoxKind::Notice);
   if (!started && notices_.FailRun)
-    boxes_.GuardedMessageBox(LaunchFailedError(texts_, name, commandLine, starter_.ErrorText(outcome.error)),
-                             BoxKind::Error);
+    boxes_.GuardedMessageBox(
+        LaunchFailedError(texts_, request.name, request.commandLine, starter_.ErrorText(outcome.error)),
+        BoxKind::Error);
   workingSet_.Trim();
+}
+
+// In order, and each only while nothing is under way: a waiting press that
+// launches holds back the ones behind it until its own process is there.
+void ProgramLauncher::RunWaiting() {
+  while (underWay_ == 0 && !waiting_.empty()) {
+    std::function<void()> next = std::move(waiting_.front());
+    waiting_.pop_front();
+    next();
+  }
 }
 
 }  // namespace vantor

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/working_set.h"
 #include "engine/foreground_handoff.h"
@@ -79,11 +81,40 @@ struct StartOutcome {
 StartOutcome StartProgram(ProcessStarter& starter, const std::string& commandLine, const std::string& folder,
                           int showCommand, std::uint32_t creationFlags);
 
+// One start, with what the launcher tells the user about it afterwards.
+struct StartRequest {
+  std::string name;
+  std::string commandLine;
+  std::string folder;
+  int showCommand = 1;
+  std::uint32_t creationFlags = 0;
+};
+
+struct StartDone {
+  StartRequest request;
+  StartOutcome outcome;
+};
+
+// Where starts go to be carried out away from the caller's thread.
+class StartQueue {
+ public:
+  // False when the start cannot be queued: the caller starts it in place.
+  virtual bool Submit(StartRequest request) = 0;
+  // The starts carried out since the last call, in the order submitted.
+  virtual std::vector<StartDone> TakeDone() = 0;
+
+ protected:
+  ~StartQueue() = default;
+};
+
 class Launcher {
  public:
   virtual ~Launcher() = default;
   virtual void LaunchProgram(const std::string& name, const std::string& commandLine,
                              const std::string& folder, std::uint8_t window, std::uint8_t priority) = 0;
+  // Runs `then` once no launch is under way: at once when none is, else after
+  // the last one has returned, so that its process is there to be seen.
+  virtual void WhenIdle(std::function<void()> then) { then(); }
 };
 
 // The SuccRun and FailRun switches of the settings; off, as a settings file
@@ -96,26 +127,41 @@ struct LaunchNotices {
 class ProgramLauncher : public Launcher {
  public:
   // Texts and switches are read at each launch, so they follow the settings.
-  // The handoff, when given, passes the new process the right to take the foreground.
+  // The handoff, when given, passes the new process the right to take the
+  // foreground. With a queue, processes are created there and the launch ends
+  // in TakeFinished; without one, or when it refuses, in place.
   ProgramLauncher(ProcessStarter& starter, MessageBoxes& boxes, const LanguageTexts& texts,
-                  const LaunchNotices& notices, WorkingSet& workingSet, ForegroundHandoff* handoff = nullptr)
+                  const LaunchNotices& notices, WorkingSet& workingSet, ForegroundHandoff* handoff = nullptr,
+                  StartQueue* queue = nullptr)
       : starter_(starter),
         boxes_(boxes),
         texts_(texts),
         notices_(notices),
         workingSet_(workingSet),
-        handoff_(handoff) {}
+        handoff_(handoff),
+        queue_(queue) {}
 
   void LaunchProgram(const std::string& name, const std::string& commandLine, const std::string& folder,
                      std::uint8_t window, std::uint8_t priority) override;
+  void WhenIdle(std::function<void()> then) override;
+  // Ends the launches the queue has carried out: the foreground right, the
+  // notices, then what waited for them.
+  void TakeFinished();
+  bool Busy() const { return underWay_ > 0; }
 
  private:
+  void Finish(const StartRequest& request, const StartOutcome& outcome);
+  void RunWaiting();
+
   ProcessStarter& starter_;
   MessageBoxes& boxes_;
   const LanguageTexts& texts_;
   const LaunchNotices& notices_;
   WorkingSet& workingSet_;
   ForegroundHandoff* handoff_;
+  StartQueue* queue_;
+  int underWay_ = 0;
+  std::deque<std::function<void()>> waiting_;
 };
 
 }  // namespace vantor

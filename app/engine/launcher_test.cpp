@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/testing/fakes.h"
 
@@ -170,6 +171,85 @@ TEST_F(LaunchFixture, FallsBackToTheShellAndSaysHow) {
     EXPECT_EQ(boxes.texts[0], c.box) << c.what;
     EXPECT_EQ(boxes.kinds[0], c.kind) << c.what;
   }
+}
+
+// A queue the test empties by hand.
+class HeldQueue : public StartQueue {
+ public:
+  bool Submit(StartRequest request) override {
+    if (!accepts) return false;
+    submitted.push_back(std::move(request));
+    return true;
+  }
+  std::vector<StartDone> TakeDone() override { return std::exchange(done, {}); }
+  // The oldest submitted start comes back as created with `processId`.
+  void Complete(std::uint32_t processId) {
+    done.push_back({submitted.front(), {StartRoute::Created, processId, 0}});
+    submitted.erase(submitted.begin());
+  }
+  bool accepts = true;
+  std::vector<StartRequest> submitted;
+  std::vector<StartDone> done;
+};
+
+class GrantLog : public ForegroundRights {
+ public:
+  explicit GrantLog(EventLog& log) : log_(log) {}
+  void AllowForeground(std::uint32_t processId) override { log_.push_back("grant " + std::to_string(processId)); }
+  bool ShowsWindow(std::uint32_t) override { return false; }
+  std::uint32_t NowMs() override { return 0; }
+
+ private:
+  EventLog& log_;
+};
+
+// With a queue, a launch returns at once; the foreground right, the notice
+// and the trim come when its start comes back, and what waits for the
+// launches runs only then.
+TEST_F(LaunchFixture, QueuedLaunchEndsWhenItsStartComesBack) {
+  HeldQueue queue;
+  GrantLog rights{log};
+  ForegroundHandoff handoff{rights};
+  ProgramLauncher queued{starter, boxes, texts, notices, workingSet, &handoff, &queue};
+  notices = {true, true};
+
+  queued.LaunchProgram("Tool", "C:\\x\\tool.exe -v", "C:\\x\\", 0, 3);
+  queued.LaunchProgram("Other", "C:\\x\\other.exe", "C:\\x\\", 1, 2);
+  queued.WhenIdle([this] { log.push_back("waiter"); });
+  ASSERT_EQ(queue.submitted.size(), 2u);
+  EXPECT_EQ(queue.submitted[0].commandLine, "C:\\x\\tool.exe -v");
+  EXPECT_EQ(queue.submitted[0].folder, "C:\\x\\");
+  EXPECT_EQ(queue.submitted[0].showCommand, 2);
+  EXPECT_EQ(queue.submitted[0].creationFlags, 0x8000u | kCreateDefaultErrorMode);
+  EXPECT_TRUE(starter.calls.empty());
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(workingSet.trims, 0);
+
+  queue.Complete(51);
+  queued.TakeFinished();
+  EXPECT_EQ(log, (EventLog{"grant 51", "notice"}));  // the other launch is still under way
+  EXPECT_EQ(boxes.texts[0], "<31>Tool<32>\r\r<35>C:\\x\\tool.exe -v<36>");
+
+  queue.Complete(52);
+  queued.TakeFinished();
+  EXPECT_EQ(log, (EventLog{"grant 51", "notice", "grant 52", "notice", "waiter"}));
+  EXPECT_EQ(workingSet.trims, 2);
+
+  queued.WhenIdle([this] { log.push_back("at once"); });  // nothing under way
+  EXPECT_EQ(log.back(), "at once");
+}
+
+TEST_F(LaunchFixture, RefusedQueueStartsInPlace) {
+  HeldQueue queue;
+  queue.accepts = false;
+  ProgramLauncher queued{starter, boxes, texts, notices, workingSet, nullptr, &queue};
+  notices = {true, false};
+  queued.LaunchProgram("Tool", "C:\\x\\tool.exe", "C:\\x\\", 1, 2);
+  EXPECT_EQ(starter.calls, (std::vector<std::string>{"create"}));
+  EXPECT_EQ(log, (EventLog{"notice"}));
+  bool ran = false;
+  queued.WhenIdle([&ran] { ran = true; });
+  EXPECT_TRUE(ran);
 }
 
 }  // namespace

@@ -40,18 +40,21 @@ StartAttempt CreateProcessStarter::Open(const std::string& file, const std::stri
   info.cbSize = sizeof(info);
   // The process handle, for its id and priority; no error box of the shell's
   // own, the launcher reports; wait for a DDE conversation to end, since
-  // this thread goes straight back to its message loop.
+  // the apartment is left straight after.
   info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
   info.lpVerb = elevate ? "runas" : nullptr;  // runas: the elevation prompt
   info.lpFile = file.c_str();
   info.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
   info.lpDirectory = folder.empty() ? nullptr : folder.c_str();
   info.nShow = showCommand;
+  // The shell may hand the file to extensions that need a single-threaded
+  // apartment on the calling thread, which is the launcher's own.
+  const HRESULT apartment = system_calls::CoInitializeEx(COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   StartAttempt attempt;
-  if (!system_calls::ShellExecuteEx(&info)) {
-    attempt.error = GetLastError();
-    return attempt;
-  }
+  const BOOL executed = system_calls::ShellExecuteEx(&info);
+  attempt.error = executed ? 0 : GetLastError();
+  if (SUCCEEDED(apartment)) system_calls::CoUninitialize();
+  if (!executed) return attempt;
   attempt.started = true;
   if (info.hProcess) {
     attempt.processId = GetProcessId(info.hProcess);

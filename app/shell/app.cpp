@@ -6,19 +6,6 @@
 
 namespace vantor {
 
-namespace {
-
-// Messages of our own, beside the hook's registered key-event message and the
-// preferences' kPriorityChosenMessage (WM_APP + 3).
-enum : UINT {
-  kTrayMessage = WM_APP + 1,
-  kStatusResultMessage = WM_APP + 2,
-  // A window shortcut, run once its key-down has reached the focused control.
-  kShortcutMessage = WM_APP + 4,
-};
-
-}  // namespace
-
 App::App(win::HookChannel& channel, win::HookLibrary& library)
     : channel_(channel),
       library_(library),
@@ -33,6 +20,7 @@ App::App(win::HookChannel& channel, win::HookLibrary& library)
 // The window goes before the controls its panels own, on every path.
 App::~App() {
   if (statusWorker_) statusWorker_->Stop();
+  starts_.Stop();
   window_.DestroyNow();
 }
 
@@ -48,6 +36,7 @@ bool App::Create() {
     return false;
   tray_.Create(kTrayMessage);
   statusTimer_.SetOwner(window);
+  startsWindow_ = window;
   boxes_.SetOwner(window);
   boxes_.SetFatalHooks({[this] { catalogue_.ClearCatalogue(); }, [this] { tray_.Icon().Deactivate(); }});
   statusWorker_ = std::make_unique<StatusWorker>(statusProcesses_, [window] {
@@ -106,6 +95,7 @@ bool App::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
   switch (message) {
     case kTrayMessage: tray_.OnTrayMessage(lParam); return true;
     case kStatusResultMessage: OnStatusResult(); return true;
+    case kStartsDoneMessage: launcher_.TakeFinished(); return true;
     case kShortcutMessage: RunShortcut(static_cast<WindowShortcut>(wParam)); return true;
     case kPriorityChosenMessage: prefs_.OnProgramPriorityChosen(); return true;
     case WM_TIMER:

@@ -24,6 +24,7 @@
 #include "engine/launcher.h"
 #include "engine/platform_win.h"
 #include "engine/process_list.h"
+#include "engine/start_worker.h"
 #include "engine/status_monitor.h"
 #include "engine/toolhelp_win.h"
 #include "i18n/language_pack.h"
@@ -37,6 +38,17 @@
 #include "win/timer.h"
 
 namespace vantor {
+
+// Messages of our own, beside the hook's registered key-event message and the
+// preferences' kPriorityChosenMessage (WM_APP + 3).
+enum : UINT {
+  kTrayMessage = WM_APP + 1,
+  kStatusResultMessage = WM_APP + 2,
+  // A window shortcut, run once its key-down has reached the focused control.
+  kShortcutMessage = WM_APP + 4,
+  // The start worker has carried out launches.
+  kStartsDoneMessage = WM_APP + 5,
+};
 
 class App final : private WindowEvents, private ProgramLoadTargets, private LanguagePackTargets {
  public:
@@ -113,7 +125,10 @@ class App final : private WindowEvents, private ProgramLoadTargets, private Lang
   ForegroundHandoff handoff_{foregroundRights_};
   win::ProcessEnvironment environment_;
   win::UserDesktopWindows desktopWindows_;
-  ProgramLauncher launcher_{starter_, boxes_, texts_, notices_, workingSet_, &handoff_};
+  // Processes are created on the worker; it tells the window when one is done.
+  HWND startsWindow_ = nullptr;
+  StartWorker starts_{starter_, [this] { PostMessageA(startsWindow_, kStartsDoneMessage, 0, 0); }};
+  ProgramLauncher launcher_{starter_, boxes_, texts_, notices_, workingSet_, &handoff_, &starts_};
   // One for the program's life: it remembers the last key event, so that a
   // keystroke reported several times fires once.
   DispatchServices dispatch_{keys_, processes_, launcher_, boxes_, sound_, workingSet_, texts_, &handoff_};

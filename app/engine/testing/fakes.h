@@ -2,8 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/key_matching.h"
@@ -120,7 +122,20 @@ class FakeLauncher : public Launcher {
     calls.push_back({name, commandLine, folder, window, priority});
     log_.push_back("launch " + commandLine);
   }
+  // While `underWay`, what waits for the launches is held until FinishLaunches.
+  void WhenIdle(std::function<void()> then) override {
+    if (underWay)
+      waiting.push_back(std::move(then));
+    else
+      then();
+  }
+  void FinishLaunches() {
+    underWay = false;
+    for (auto& then : std::exchange(waiting, {})) then();
+  }
   std::vector<Call> calls;
+  bool underWay = false;
+  std::vector<std::function<void()>> waiting;
 
  private:
   EventLog& log_;

@@ -1,0 +1,111 @@
+#include "engine/start_worker.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace vantor {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The first creation waits at a gate; "missing.exe" fails as the platform
+// fails a missing file. Every creation notes its thread.
+class GatedStarter : public ProcessStarter {
+ public:
+  StartAttempt Create(const std::string& commandLine, const std::string&, int, std::uint32_t) override {
+    if (creations++ == 0) {
+      entered.set_value();
+      release.get_future().wait();
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      threads.push_back(std::this_thread::get_id());
+    }
+    if (commandLine == "missing.exe") return {false, 0, 2};
+    return {true, static_cast<std::uint32_t>(100 + creations), 0};
+  }
+  StartAttempt Open(const std::string&, const std::string&, const std::string&, int, std::uint32_t,
+                    bool) override {
+    return {};
+  }
+  bool FileExists(const std::string&) override { return false; }
+  std::string ErrorText(std::uint32_t) override { return {}; }
+
+  std::promise<void> entered, release;
+  std::atomic<int> creations{0};
+  std::mutex mutex;
+  std::vector<std::thread::id> threads;
+};
+
+// Counts the worker's "done" calls and lets the test wait for a number of them.
+struct DoneSignal {
+  void operator()() {
+    std::lock_guard<std::mutex> lock(mutex);
+    ++count;
+    changed.notify_all();
+  }
+  bool WaitFor(int wanted) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, 5s, [&] { return count >= wanted; });
+  }
+  std::mutex mutex;
+  std::condition_variable changed;
+  int count = 0;
+};
+
+StartRequest Request(const std::string& commandLine) { return {"Name " + commandLine, commandLine, "C:\\", 1, 0x20}; }
+
+TEST(StartWorker, StartsAwayFromTheCallerInOrderAndReportsEachOnce) {
+  GatedStarter starter;
+  DoneSignal signal;
+  StartWorker worker(starter, [&signal] { signal(); });
+
+  ASSERT_TRUE(worker.Submit(Request("first.exe")));
+  ASSERT_EQ(starter.entered.get_future().wait_for(5s), std::future_status::ready);
+  // The caller is free while the first creation is under way.
+  ASSERT_TRUE(worker.Submit(Request("missing.exe")));
+  ASSERT_TRUE(worker.Submit(Request("third.exe")));
+  EXPECT_TRUE(worker.TakeDone().empty());
+  starter.release.set_value();
+  ASSERT_TRUE(signal.WaitFor(3));
+
+  const std::vector<StartDone> done = worker.TakeDone();
+  ASSERT_EQ(done.size(), 3u);
+  EXPECT_EQ(done[0].request.commandLine, "first.exe");
+  EXPECT_EQ(done[0].request.name, "Name first.exe");
+  EXPECT_EQ(done[0].outcome.route, StartRoute::Created);
+  EXPECT_EQ(done[0].outcome.processId, 101u);
+  EXPECT_EQ(done[1].request.commandLine, "missing.exe");
+  EXPECT_EQ(done[1].outcome.route, StartRoute::Failed);
+  EXPECT_EQ(done[1].outcome.error, 2u);
+  EXPECT_EQ(done[2].request.commandLine, "third.exe");
+  EXPECT_EQ(done[2].outcome.processId, 103u);
+  EXPECT_TRUE(worker.TakeDone().empty());  // taken once
+
+  worker.Stop();
+  for (const std::thread::id& thread : starter.threads) EXPECT_NE(thread, std::this_thread::get_id());
+}
+
+TEST(StartWorker, StopWaitsForTheStartUnderWayAndDropsTheRest) {
+  GatedStarter starter;
+  StartWorker worker(starter, [] {});
+  ASSERT_TRUE(worker.Submit(Request("first.exe")));
+  ASSERT_EQ(starter.entered.get_future().wait_for(5s), std::future_status::ready);
+  ASSERT_TRUE(worker.Submit(Request("second.exe")));
+
+  auto stopped = std::async(std::launch::async, [&worker] { worker.Stop(); });
+  EXPECT_EQ(stopped.wait_for(50ms), std::future_status::timeout);  // the first start is still under way
+  starter.release.set_value();
+  ASSERT_EQ(stopped.wait_for(5s), std::future_status::ready);
+  EXPECT_EQ(starter.creations, 1);
+  EXPECT_FALSE(worker.Submit(Request("late.exe")));  // refused: the launcher starts it in place
+}
+
+}  // namespace
+}  // namespace vantor
