@@ -4,7 +4,9 @@
 # program and a path with a blank is quoted; a %VAR% path and a path relative
 # to the program folder start it whatever the program's current folder; Front
 # brings a running program's window forward, cycles through its two windows
-# and toggles its only one. Prints PASS/FAIL lines.
+# and toggles its only one; a quick second press of a NotCopy entry, while
+# the first press's launch is under way, starts no second copy. Prints
+# PASS/FAIL lines.
 set -uo pipefail
 # shellcheck source=tests/desktop/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -15,20 +17,20 @@ desktop_env
 work="$TEST_TMP/with blank"
 mkdir -p "$work/start here"
 for name in launched variable; do cp "$bin/probe.exe" "$work/$name.exe"; done
-for name in two one; do cp "$bin/front_windows.exe" "$work/$name.exe"; done
+for name in two one once; do cp "$bin/front_windows.exe" "$work/$name.exe"; done
 folder=$(winepath -w "$work")
 record="$work/rec ord.txt"
 
 make_program_folder || exit 1
 mkdir "$PROGRAM_DIR/tools"
 cp "$bin/probe.exe" "$PROGRAM_DIR/tools/relative.exe"
-# Ctrl+Alt+A to E.
+# Ctrl+Alt+A to F.
 python3 "$root/tests/desktop/make_archive.py" "$PROGRAM_DIR/QX .qxs" \
   "Arguments|$folder\\|launched.exe|1,5,0,0|0x41" "Variable|%VANTOR_TOOLS%\\|variable.exe|1,5,0,0|0x42" \
   "Relative|.\\tools\\|relative.exe|1,5,0,0|0x43" "Two|$folder\\|two.exe|1,5,0,0|0x44|NotCopy" \
-  "One|$folder\\|one.exe|1,5,0,0|0x45|NotCopy" \
+  "One|$folder\\|one.exe|1,5,0,0|0x45|NotCopy" "Once|$folder\\|once.exe|1,5,0,0|0x46|NotCopy" \
   --ext "1.Arguments=\"$(winepath -w "$record")\" \"a b\" say=\\\"hi\\\" %VANTOR_WORD%" \
-  "1.StartIn=$folder\\start here" "4.Front=1" "5.Front=1"
+  "1.StartIn=$folder\\start here" "4.Front=1" "5.Front=1" "6.Arguments=1 \"once window\""
 set_switches "PROGRAM ManActProc 1" "PROGRAM ActionProc 1" "PROGRAM ConfirmExit 0"
 PROGRAM_ENV=(VANTOR_TOOLS="$folder" VANTOR_WORD=hello)
 PROGRAM_CWD=$work  # relative paths must not follow the current folder
@@ -96,7 +98,16 @@ check minimised_window_is_iconic minimised "$one"
 check front_restores_it press_logs "$work/one.log" active Control_L Alt_L e
 check restored_window_is_not_iconic wait_for 5 eval "! minimised $one"
 
-for title in "two window 1" "one window 1"; do
+# F twice with Ctrl and Alt held: the second press comes while the first
+# one's process is still being created.
+focus_window "$notepad_x11"
+xte "keydown Control_L" "usleep 80000" "keydown Alt_L" "usleep 80000" "keydown f" "usleep 10000" "keyup f" \
+  "keydown f" "usleep 10000" "keyup f" "usleep 80000" "keyup Alt_L" "keyup Control_L"
+check quick_double_press_starts_the_program wait_window "once window 1" 15
+sleep 3
+check_equal quick_double_press_starts_one_copy 1 "$(windows_processes once.exe | wc -l)"
+
+for title in "two window 1" "one window 1" "once window 1"; do
   wait_window "$title" 5 && sendmsg post "$WINDOW_HANDLE" WM_CLOSE >/dev/null
 done
 sendmsg post "$MAIN_HANDLE" WM_CLOSE >/dev/null
