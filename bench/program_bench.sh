@@ -209,8 +209,14 @@ time_key_fronts() {
   focus_target
 }
 
+# The probe's combination: three presses, one launch.
+type_launch() {
+  xte 'keydown Control_L' 'usleep 20000' 'keydown Alt_L' 'usleep 40000' 'keydown q' 'usleep 60000' 'keyup q' \
+    'keyup Alt_L' 'keyup Control_L' 'usleep 150000'
+}
+
 # 1000 fresh key presses: 20 rounds of 47 keys that select nothing, then the
-# probe's combination (three presses, one launch).
+# probe's combination.
 type_thousand() {
   local round keys=() k
   for k in a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9 a b c d e f g h i j k; do
@@ -218,8 +224,7 @@ type_thousand() {
   done
   for round in $(seq 1 20); do
     xte "${keys[@]}"
-    xte 'keydown Control_L' 'usleep 20000' 'keydown Alt_L' 'usleep 40000' 'keydown q' 'usleep 60000' 'keyup q' \
-      'keyup Alt_L' 'keyup Control_L' 'usleep 150000'
+    type_launch
   done
 }
 
@@ -250,6 +255,11 @@ for round in $(seq 1 "$rounds"); do
     after_start=$(stats)
     sleep 30
     after_idle=$(stats)
+    # One launch first: what the first one sets up for good (the program's
+    # start worker and its thread) is a cost of its own, not growth.
+    type_launch
+    sleep 2
+    after_first=$(stats)
     type_thousand
     sleep 2
     after_presses=$(stats)
@@ -362,17 +372,20 @@ printf "  %-34s %8s ms     goal: below 50 ms\n" "longest stretch" "$stretch_ms"
 # ---------------------------------------------------------------- memory
 echo
 echo "== Working set and handles of $subject_exe"
-ws_start=$(echo "$after_start" | value ws_kb)
+ws_start=$(echo "$after_first" | value ws_kb)
 ws_presses=$(echo "$after_presses" | value ws_kb)
-handles_start=$(echo "$after_start" | value handles)
+handles_start=$(echo "$after_first" | value handles)
 handles_presses=$(echo "$after_presses" | value handles)
-printf "  %-34s %8s KB working set, %6s KB private, %4s handles\n" "after start-up" "$ws_start" \
-  "$(echo "$after_start" | value private_kb)" "$handles_start"
-printf "  %-34s %8s KB working set, %6s KB private, %4s handles\n" "after 1000 presses (20 launch)" "$ws_presses" \
-  "$(echo "$after_presses" | value private_kb)" "$handles_presses"
+memory_line() {  # caption, stats
+  printf "  %-34s %8s KB working set, %6s KB private, %4s handles\n" "$1" "$(echo "$2" | value ws_kb)" \
+    "$(echo "$2" | value private_kb)" "$(echo "$2" | value handles)"
+}
+memory_line "after start-up" "$after_start"
+memory_line "after the first launch" "$after_first"
+memory_line "after 1000 presses (20 launch)" "$after_presses"
 ws_growth=$((ws_presses - ws_start))
 handle_growth=$((handles_presses - handles_start))
-printf "  %-34s %+8d KB, %+d handles     goal: flat\n" "growth" "$ws_growth" "$handle_growth"
+printf "  %-34s %+8d KB, %+d handles     goal: flat\n" "growth over the 1000 presses" "$ws_growth" "$handle_growth"
 
 # ---------------------------------------------------------------- idle CPU
 cpu_pct() {  # key of the CPU time figure

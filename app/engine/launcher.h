@@ -147,7 +147,6 @@ class ProgramLauncher : public Launcher {
   // Ends the launches the queue has carried out: the foreground right, the
   // notices, then what waited for them.
   void TakeFinished();
-  bool Busy() const { return underWay_ > 0; }
 
  private:
   void Finish(const StartRequest& request, const StartOutcome& outcome);
