@@ -96,14 +96,17 @@ void ProgramLauncher::LaunchProgram(const std::string& name, const std::string& 
 
 void ProgramLauncher::WhenIdle(std::function<void()> then) {
   waiting_.push_back(std::move(then));
-  RunWaiting();
+  // Starts already done count even before their message arrives, or if it
+  // was lost (a full message queue): a lost one must not hold presses forever.
+  TakeFinished();
 }
 
 void ProgramLauncher::TakeFinished() {
-  if (!queue_) return;
-  for (const StartDone& done : queue_->TakeDone()) {
-    --underWay_;
-    Finish(done.request, done.outcome);
+  if (queue_) {
+    for (const StartDone& done : queue_->TakeDone()) {
+      --underWay_;
+      Finish(done.request, done.outcome);
+    }
   }
   RunWaiting();
 }

@@ -237,6 +237,13 @@ TEST_F(LaunchFixture, QueuedLaunchEndsWhenItsStartComesBack) {
 
   queued.WhenIdle([this] { log.push_back("at once"); });  // nothing under way
   EXPECT_EQ(log.back(), "at once");
+
+  // A start done whose message has not come (or was lost) holds nobody back.
+  log.clear();
+  queued.LaunchProgram("Tool", "C:\\x\\tool.exe", "C:\\x\\", 1, 2);
+  queue.Complete(53);
+  queued.WhenIdle([this] { log.push_back("waiter"); });
+  EXPECT_EQ(log, (EventLog{"grant 53", "notice", "waiter"}));
 }
 
 TEST_F(LaunchFixture, RefusedQueueStartsInPlace) {
