@@ -19,12 +19,14 @@ END {
     created = 0
     for (m = 1; m <= marks; m++) if (what[m] == "created" && at[m] >= typed[r]) { created = m; break }
     if (!created) continue
+    # The main key's press is the first key event after it was typed; the
+    # launcher may take its release and others before the creation returns.
     received = 0; decided = 0; snapshot = 0
-    for (m = created; m >= 1 && at[m] >= typed[r]; m--) if (what[m] == "received") { received = m; break }
+    for (m = 1; m < created; m++) if (what[m] == "received" && at[m] >= typed[r]) { received = m; break }
     if (!received) continue
     for (m = received; m < created; m++) {
-      if (what[m] == "decided") decided = m
-      if (what[m] == "snapshot") snapshot = m
+      if (!decided && what[m] == "decided") decided = m
+      if (!snapshot && what[m] == "snapshot") snapshot = m
     }
     if (!decided) decided = received
     n++
