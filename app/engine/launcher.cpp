@@ -80,18 +80,22 @@ StartOutcome StartProgram(ProcessStarter& starter, const std::string& commandLin
   return {elevate ? StartRoute::Elevated : StartRoute::OpenedByShell, opened.processId, 0};
 }
 
+StartOutcome StartProgram(ProcessStarter& starter, const StartRequest& request) {
+  const StartOutcome outcome =
+      StartProgram(starter, request.commandLine, request.folder, request.showCommand, request.creationFlags);
+  TraceMark(TracePoint::ProcessCreated);
+  return outcome;
+}
+
 void ProgramLauncher::LaunchProgram(const std::string& name, const std::string& commandLine,
                                     const std::string& folder, std::uint8_t window, std::uint8_t priority) {
-  StartRequest request{name, commandLine, folder, ShowCommandFor(window),
-                       PriorityClassFor(priority) | kCreateDefaultErrorMode};
+  const StartRequest request{name, commandLine, folder, ShowCommandFor(window),
+                             PriorityClassFor(priority) | kCreateDefaultErrorMode};
   if (queue_ && queue_->Submit(request)) {
     ++underWay_;
     return;
   }
-  const StartOutcome outcome =
-      StartProgram(starter_, request.commandLine, request.folder, request.showCommand, request.creationFlags);
-  TraceMark(TracePoint::ProcessCreated);
-  Finish(request, outcome);
+  Finish(request, StartProgram(starter_, request));
 }
 
 void ProgramLauncher::WhenIdle(std::function<void()> then) {

@@ -95,6 +95,9 @@ struct StartDone {
   StartOutcome outcome;
 };
 
+// StartProgram for a request, marking the trace when the platform has returned.
+StartOutcome StartProgram(ProcessStarter& starter, const StartRequest& request);
+
 // Where starts go to be carried out away from the caller's thread.
 class StartQueue {
  public:

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/trace.h"
-
 namespace vantor {
 
 StartWorker::StartWorker(ProcessStarter& starter, DoneReady doneReady)
@@ -48,9 +46,7 @@ void StartWorker::Run() {
     waiting_.pop_front();
 
     sync_->Unlock();
-    const StartOutcome outcome =
-        StartProgram(starter_, request.commandLine, request.folder, request.showCommand, request.creationFlags);
-    TraceMark(TracePoint::ProcessCreated);
+    const StartOutcome outcome = StartProgram(starter_, request);
     sync_->Lock();
 
     // Reported even when stopping: the program was started all the same.
