@@ -54,11 +54,35 @@ static const QxHookBlock* SharedBlock(void) {
    once the program that made the block has ended, a new copy makes a new
    block under the same name, while the platform may have kept this library,
    and its view of the old block, loaded in between. A post to a window that
-   is gone says so: the view is forgotten and the next keystroke maps the
-   block the name gives now. The old view stays mapped, as a hook call on
-   another thread may still read it. */
-static void ForgetViewOfEndedProgram(const QxHookBlock* view, HWND target) {
-  if (!IsWindow(target)) InterlockedCompareExchangePointer((PVOID volatile*)&block, NULL, (PVOID)view);
+   is gone says so: the view is replaced by one of the block the name gives
+   now, and the keystroke goes to the window that block names, so that no key
+   is lost to the change. The old view stays mapped, as a hook call on
+   another thread may still read it. Null when no other block is there: the
+   view is then forgotten and the next keystroke looks again. */
+static const QxHookBlock* ViewAfterEndedProgram(const QxHookBlock* view, HWND target) {
+  const QxHookBlock* fresh;
+  HANDLE mapping;
+  if (IsWindow(target)) return NULL; /* the window is there: the post failed for another reason */
+  mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, QX_HOOK_NAME);
+  fresh = mapping ? (const QxHookBlock*)MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(QxHookBlock)) : NULL;
+  if (mapping) CloseHandle(mapping);
+  if (!fresh) {
+    InterlockedCompareExchangePointer((PVOID volatile*)&block, NULL, (PVOID)view);
+    return NULL;
+  }
+  /* The same block, still naming the window that is gone: the program is on
+     its way out, and the view in hand is as good. */
+  if ((HWND)Widen(fresh->TargetWindow) == target) {
+    UnmapViewOfFile((LPCVOID)fresh);
+    return NULL;
+  }
+  /* Another thread may have replaced the view first: its view is as good. */
+  if (InterlockedCompareExchangePointer((PVOID volatile*)&block, (PVOID)fresh, (PVOID)view) != (PVOID)view) {
+    UnmapViewOfFile((LPCVOID)fresh);
+    fresh = block;
+  }
+  /* A new block names its window only once the program has made it. */
+  return fresh && fresh->TargetWindow ? fresh : NULL;
 }
 
 static UINT KeyEventMessage(void) {
@@ -92,6 +116,12 @@ static void GrantForeground(HWND target) {
   if (!installed && GetWindowThreadProcessId(target, &process)) AllowSetForegroundWindow(process);
 }
 
+static BOOL PostKeyEvent(HWND target, WPARAM wParam, LPARAM lParam) {
+  if (QxHookGrantsForeground((unsigned long)lParam)) GrantForeground(target);
+  return PostMessageA(target, KeyEventMessage(), (WPARAM)QxKeyEventWParam((unsigned long)wParam, HeldModifiers()),
+                      lParam);
+}
+
 /* Every keystroke goes to the program and on to the application unchanged.
    Not static, so that the link map names it for the check of its unwind
    data; the .def file keeps it out of the exports. */
@@ -101,10 +131,10 @@ LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam) {
   if (!shared) return CallNextHookEx(NULL, code, wParam, lParam);
   if (code >= 0) {
     const HWND target = (HWND)Widen(shared->TargetWindow);
-    if (QxHookGrantsForeground((unsigned long)lParam)) GrantForeground(target);
-    if (!PostMessageA(target, KeyEventMessage(),
-                      (WPARAM)QxKeyEventWParam((unsigned long)wParam, HeldModifiers()), lParam))
-      ForgetViewOfEndedProgram(shared, target);
+    if (!PostKeyEvent(target, wParam, lParam)) {
+      const QxHookBlock* fresh = ViewAfterEndedProgram(shared, target);
+      if (fresh) PostKeyEvent((HWND)Widen(fresh->TargetWindow), wParam, lParam);
+    }
   }
   return CallNextHookEx((HHOOK)Widen(shared->HookHandle), code, wParam, lParam);
 }
