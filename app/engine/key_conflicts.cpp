@@ -10,14 +10,17 @@ namespace {
 
 // Virtual-key codes of the shortcut table.
 constexpr std::uint8_t kNone = 0, kTab = 9, kEnter = 13, kPause = 19, kEsc = 27, kSpace = 32, kHome = 36,
-                       kLeft = 37, kRight = 39, kDown = 40, kPrintScreen = 44, kDelete = 46, kF4 = 115, kNumPlus = 107,
-                       kNumMinus = 109, kSemicolon = 186, kPlus = 187, kComma = 188, kMinus = 189, kPeriod = 190,
-                       kSlash = 191;
+                       kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kPrintScreen = 44, kDelete = 46, kNumPlus = 107,
+                       kNumMinus = 109, kF4 = 115, kF23 = 134, kNumLock = 144, kSemicolon = 186, kPlus = 187,
+                       kComma = 188, kMinus = 189, kPeriod = 190, kSlash = 191;
 constexpr std::uint8_t kWin = kModWin, kCtrl = kModCtrl, kAlt = kModAlt, kShift = kModShift;
+
+enum Sides : bool { kEitherSide = false, kLeftSideOnly = true };
 
 struct Shortcut {
   std::uint8_t modifiers;
   std::uint8_t first, last;  // a range of main keys; kNone: the modifiers alone
+  Sides sides = kEitherSide;
 };
 
 // The shortcuts of Microsoft's list of keyboard shortcuts in Windows 10 and
@@ -28,15 +31,19 @@ constexpr Shortcut kWindowsShortcuts[] = {
     {kWin, '0', '9'},  {kWin | kShift, '0', '9'}, {kWin | kCtrl, '0', '9'}, {kWin | kAlt, '0', '9'},
     {kWin | kCtrl | kShift, '0', '9'},  // taskbar programs
     {kWin, kLeft, kDown}, {kWin | kShift, kLeft, kDown}, {kWin | kCtrl, kLeft, kLeft}, {kWin | kCtrl, kRight, kRight},
-    {kWin, kTab, kTab},  {kWin, kSpace, kSpace}, {kWin | kCtrl, kSpace, kSpace}, {kWin, kHome, kHome},
-    {kWin, kPause, kPause}, {kWin, kPrintScreen, kPrintScreen}, {kWin | kAlt, kPrintScreen, kPrintScreen},
+    {kWin | kAlt, kUp, kUp}, {kWin | kAlt, kDown, kDown},  // top and bottom half (Windows 11)
+    {kWin, kTab, kTab},  {kWin, kSpace, kSpace}, {kWin | kShift, kSpace, kSpace}, {kWin | kCtrl, kSpace, kSpace},
+    {kWin, kHome, kHome}, {kWin, kPause, kPause}, {kWin, kPrintScreen, kPrintScreen},
+    {kWin | kAlt, kPrintScreen, kPrintScreen},
     {kWin, kComma, kComma}, {kWin, kPeriod, kPeriod}, {kWin, kSemicolon, kSemicolon}, {kWin, kSlash, kSlash},
     {kWin, kPlus, kPlus}, {kWin, kMinus, kMinus}, {kWin, kNumPlus, kNumPlus}, {kWin, kNumMinus, kNumMinus},
     {kWin, kEsc, kEsc},  {kWin | kCtrl, kEnter, kEnter},
-    {kWin | kShift, 'C', 'C'}, {kWin | kShift, 'M', 'M'}, {kWin | kShift, 'S', 'S'}, {kWin | kShift, 'V', 'V'},
-    {kWin | kCtrl, 'C', 'D'}, {kWin | kCtrl, 'F', 'F'}, {kWin | kCtrl, 'O', 'O'}, {kWin | kCtrl, 'Q', 'Q'},
+    {kWin | kShift, 'C', 'C'}, {kWin | kShift, 'M', 'M'}, {kWin | kShift, 'R', 'S'}, {kWin | kShift, 'V', 'V'},
+    {kWin | kShift, kF23, kF23},  // the Copilot key sends these
+    {kWin | kCtrl, 'C', 'D'}, {kWin | kCtrl, 'F', 'F'}, {kWin | kCtrl, 'M', 'O'}, {kWin | kCtrl, 'Q', 'Q'},
+    {kWin | kCtrl, 'S', 'S'}, {kWin | kCtrl, 'V', 'V'},
     {kWin | kCtrl, kF4, kF4}, {kWin | kCtrl | kShift, 'B', 'B'},
-    {kWin | kAlt, 'B', 'B'}, {kWin | kAlt, 'D', 'D'}, {kWin | kAlt, 'G', 'G'}, {kWin | kAlt, 'K', 'K'},
+    {kWin | kAlt, 'B', 'B'}, {kWin | kAlt, 'D', 'D'}, {kWin | kAlt, 'G', 'H'}, {kWin | kAlt, 'K', 'K'},
     {kWin | kAlt, 'R', 'R'},
     {kCtrl | kAlt, kDelete, kDelete},  // the secure attention sequence
     {kCtrl | kShift, kEsc, kEsc},      // Task Manager
@@ -46,6 +53,8 @@ constexpr Shortcut kWindowsShortcuts[] = {
     {kAlt, kF4, kF4},    {kAlt, kSpace, kSpace},  // close and the window menu, in every window
     {kAlt | kShift, kNone, kNone},  // the input language
     {kNone, kPrintScreen, kPrintScreen}, {kAlt, kPrintScreen, kPrintScreen},
+    // High contrast and mouse keys answer the left Alt and Shift only.
+    {kAlt | kShift, kPrintScreen, kPrintScreen, kLeftSideOnly}, {kAlt | kShift, kNumLock, kNumLock, kLeftSideOnly},
 };
 
 std::uint8_t SidelessOf(std::uint8_t choice) {
@@ -111,9 +120,15 @@ std::uint8_t SidelessModifiers(const Combination& combination) {
   return modifiers;
 }
 
-bool IsWindowsShortcut(std::uint8_t sidelessModifiers, std::uint8_t mainKey) {
+bool IsWindowsShortcut(const Combination& combination) {
+  const std::uint8_t modifiers = SidelessModifiers(combination);
+  const bool leftOnly = std::all_of(combination.modifiers.begin(), combination.modifiers.end(), [](std::uint8_t m) {
+    return m == kNoModifier || m == kLeftCtrl || m == kLeftWin || m == kLeftAlt || m == kLeftShift;
+  });
   for (const Shortcut& shortcut : kWindowsShortcuts)
-    if (shortcut.modifiers == sidelessModifiers && mainKey >= shortcut.first && mainKey <= shortcut.last) return true;
+    if (shortcut.modifiers == modifiers && combination.mainKey >= shortcut.first &&
+        combination.mainKey <= shortcut.last && (shortcut.sides == kEitherSide || leftOnly))
+      return true;
   return false;
 }
 
@@ -122,7 +137,7 @@ std::vector<KeyConflict> FindKeyConflicts(const Combination& combination, const 
   std::vector<KeyConflict> conflicts;
   if (combination.Empty()) return conflicts;
   const std::uint8_t modifiers = SidelessModifiers(combination);
-  const bool windows = IsWindowsShortcut(modifiers, combination.mainKey);
+  const bool windows = IsWindowsShortcut(combination);
   if (windows) conflicts.push_back({ConflictKind::WindowsShortcut});
   // The shell registers many of its own shortcuts: asked again they would
   // only repeat the warning above. A hotkey needs a main key that is no modifier.

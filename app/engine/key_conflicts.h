@@ -26,9 +26,10 @@ struct Combination {
 enum SidelessModifier : std::uint8_t { kModAlt = 1, kModCtrl = 2, kModShift = 4, kModWin = 8 };
 std::uint8_t SidelessModifiers(const Combination& combination);
 
-// A shortcut Windows keeps for itself: either side of each modifier counts,
-// and no further modifier may be held.
-bool IsWindowsShortcut(std::uint8_t sidelessModifiers, std::uint8_t mainKey);
+// A shortcut Windows keeps for itself: either side of each modifier counts
+// (the left one only for the few that Windows reads by side), and no further
+// modifier may be held.
+bool IsWindowsShortcut(const Combination& combination);
 
 // What only the platform can tell.
 class KeyboardProbe {
@@ -36,8 +37,8 @@ class KeyboardProbe {
   virtual ~KeyboardProbe() = default;
   // Another program has registered this side-less combination as a hotkey.
   virtual bool TakenByAnotherProgram(std::uint8_t sidelessModifiers, std::uint8_t mainKey) = 0;
-  // On the current keyboard layout, AltGr (and Shift when `shift`) with the
-  // key types a character.
+  // On one of the keyboard layouts the user can switch to, AltGr (and Shift
+  // when `shift`) with the key types a character.
   virtual bool AltGrTypesCharacter(std::uint8_t mainKey, bool shift) = 0;
 };
 

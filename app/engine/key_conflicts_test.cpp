@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
 #include "catalogue/key_codes.h"
 
 namespace vantor {
@@ -16,7 +20,8 @@ Combination Keys(std::initializer_list<std::uint8_t> modifiers, std::uint8_t mai
 }
 
 TEST(WindowsShortcuts, EitherSideCountsAndNoOtherModifier) {
-  constexpr std::uint8_t kTab = 9, kEsc = 27, kSpace = 32, kUp = 38, kPrintScreen = 44, kF1 = 112, kF4 = 115;
+  constexpr std::uint8_t kTab = 9, kEsc = 27, kSpace = 32, kUp = 38, kPrintScreen = 44, kF1 = 112, kF4 = 115,
+                         kNumLock = 144;
   struct Case {
     Combination keys;
     bool kept;
@@ -44,11 +49,101 @@ TEST(WindowsShortcuts, EitherSideCountsAndNoOtherModifier) {
       {Keys({}, kPrintScreen), true},
       {Keys({kLeftCtrl, kLeftAlt}, 'Q'), false},
       {Keys({kLeftCtrl}, kNoModifier), false},
+      // High contrast and mouse keys: the left Alt and Shift only.
+      {Keys({kLeftShift, kLeftAlt}, kNumLock), true},
+      {Keys({kRightAlt, kLeftShift}, kNumLock), false},
+      {Keys({kLeftAlt, kRightShift}, kPrintScreen), false},
+      {Keys({kLeftAlt, kLeftShift, kLeftCtrl}, kPrintScreen), false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(IsWindowsShortcut(SidelessModifiers(c.keys), c.keys.mainKey), c.kept)
-        << int(c.keys.modifiers[0]) << "," << int(c.keys.modifiers[1]) << "," << int(c.keys.modifiers[2]) << " + "
-        << int(c.keys.mainKey);
+    EXPECT_EQ(IsWindowsShortcut(c.keys), c.kept) << int(c.keys.modifiers[0]) << "," << int(c.keys.modifiers[1]) << ","
+                                                 << int(c.keys.modifiers[2]) << " + " << int(c.keys.mainKey);
+}
+
+// Microsoft's list of the shortcuts Windows 10 and 11 keep whatever program is
+// in front, written out here as a person reads it, apart from the table the
+// program uses: every one must warn, with either side of each modifier ("L"
+// names the left one only).
+constexpr char kListedShortcuts[] =
+    "Win Win+0 Win+1 Win+2 Win+3 Win+4 Win+5 Win+6 Win+7 Win+8 Win+9 Win+Shift+5 Win+Ctrl+5 Win+Alt+5 "
+    "Win+Ctrl+Shift+5 Win+Left Win+Right Win+Up Win+Down Win+Shift+Left Win+Shift+Right Win+Shift+Up "
+    "Win+Shift+Down Win+Ctrl+Left Win+Ctrl+Right Win+Alt+Up Win+Alt+Down Win+Tab Win+Space Win+Shift+Space "
+    "Win+Ctrl+Space Win+Home Win+Pause Win+PrintScreen Win+Alt+PrintScreen Win+Comma Win+Period Win+Semicolon "
+    "Win+Slash Win+Plus Win+Minus Win+NumPlus Win+NumMinus Win+Esc Win+Ctrl+Enter Win+Shift+C Win+Shift+M "
+    "Win+Shift+R Win+Shift+S Win+Shift+V Win+Shift+F23 Win+Ctrl+C Win+Ctrl+D Win+Ctrl+F Win+Ctrl+M Win+Ctrl+N "
+    "Win+Ctrl+O Win+Ctrl+Q Win+Ctrl+S Win+Ctrl+V Win+Ctrl+F4 Win+Ctrl+Shift+B Win+Alt+B Win+Alt+D Win+Alt+G "
+    "Win+Alt+H Win+Alt+K Win+Alt+R Ctrl+Alt+Delete Ctrl+Shift+Esc Ctrl+Esc Alt+Tab Alt+Shift+Tab Ctrl+Alt+Tab "
+    "Alt+Esc Alt+Shift+Esc Alt+F4 Alt+Space Alt+Shift PrintScreen Alt+PrintScreen LAlt+LShift+PrintScreen "
+    "LAlt+LShift+NumLock";
+
+// One listed shortcut as the combinations that hold it: every choice of
+// sides, in the editor's slots.
+std::vector<Combination> CombinationsOf(const std::string& text) {
+  struct Named {
+    const char* name;
+    std::uint8_t code;
+  };
+  static const Named kModifierNames[] = {
+      {"Ctrl", kLeftCtrl}, {"Win", kLeftWin}, {"Alt", kLeftAlt}, {"Shift", kLeftShift}};
+  static const Named kKeyNames[] = {
+      {"Tab", 9},       {"Enter", 13},     {"Pause", 19},  {"Esc", 27},     {"Space", 32},       {"Home", 36},
+      {"Left", 37},     {"Up", 38},        {"Right", 39},  {"Down", 40},    {"PrintScreen", 44}, {"Delete", 46},
+      {"NumPlus", 107}, {"NumMinus", 109}, {"F4", 115},    {"F23", 134},    {"NumLock", 144},    {"Semicolon", 186},
+      {"Plus", 187},    {"Comma", 188},    {"Minus", 189}, {"Period", 190}, {"Slash", 191}};
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t plus = text.find('+', start);
+    parts.push_back(text.substr(start, plus - start));
+    if (plus == std::string::npos) break;
+    start = plus + 1;
+  }
+  std::vector<Combination> found(1);
+  for (const std::string& part : parts) {
+    const bool leftOnly = part[0] == 'L' && part.size() > 1 && std::isupper(static_cast<unsigned char>(part[1]));
+    const std::string name = leftOnly ? part.substr(1) : part;
+    const Named* modifier = nullptr;
+    for (const Named& m : kModifierNames)
+      if (name == m.name) modifier = &m;
+    if (modifier) {
+      std::vector<Combination> sided;
+      for (Combination c : found) {
+        const int slot = static_cast<int>(
+            std::count_if(c.modifiers.begin(), c.modifiers.end(), [](std::uint8_t m) { return m != kNoModifier; }));
+        c.modifiers[slot] = modifier->code;  // the left choice; the right one follows it
+        sided.push_back(c);
+        if (leftOnly) continue;
+        c.modifiers[slot] = static_cast<std::uint8_t>(modifier->code + 1);
+        sided.push_back(c);
+      }
+      found = sided;
+      continue;
+    }
+    std::uint8_t code = name.size() == 1 ? static_cast<std::uint8_t>(name[0]) : 0;
+    for (const Named& k : kKeyNames)
+      if (name == k.name) code = k.code;
+    EXPECT_NE(code, 0) << "no such key in the list: " << name;
+    for (Combination& c : found) c.mainKey = code;
+  }
+  return found;
+}
+
+TEST(WindowsShortcuts, EveryListedShortcutWarnsOnEitherSide) {
+  std::vector<std::string> listed;
+  std::istringstream words(kListedShortcuts);
+  for (std::string shortcut; words >> shortcut;) listed.push_back(shortcut);
+  for (char letter = 'A'; letter <= 'Z'; ++letter) listed.push_back(std::string("Win+") + letter);
+  const TProgArray none;
+  const LanguageTexts texts;
+  struct FreeProbe : KeyboardProbe {
+    bool TakenByAnotherProgram(std::uint8_t, std::uint8_t) override { return false; }
+    bool AltGrTypesCharacter(std::uint8_t, bool) override { return false; }
+  } probe;
+  for (const std::string& shortcut : listed)
+    for (const Combination& keys : CombinationsOf(shortcut))
+      EXPECT_EQ(ConflictWarning(FindKeyConflicts(keys, none, -1, probe), none, texts),
+                texts.added[AddedText::KeysKeptByWindows])
+          << shortcut << " with " << int(keys.modifiers[0]) << "," << int(keys.modifiers[1]) << ","
+          << int(keys.modifiers[2]);
 }
 
 class FakeProbe : public KeyboardProbe {
@@ -95,12 +190,18 @@ TEST(KeyConflicts, ProbesAskOnlyWhatCanClash) {
       {"Windows' own: no probe", Keys({kLeftWin}, 'E'), {}, {K::WindowsShortcut}},
       {"no main key: no hotkey", Keys({kLeftCtrl, kRightShift}, 0), {}, {}},
       {"a modifier as main key: no hotkey", Keys({kLeftCtrl}, vk::kRightShift), {}, {}},
-      {"AltGr", Keys({kLeftCtrl, kRightAlt}, 'Q'), {"hotkey 3 81", "altgr 81"},
+      {"AltGr",
+       Keys({kLeftCtrl, kRightAlt}, 'Q'),
+       {"hotkey 3 81", "altgr 81"},
        {K::TakenByAnotherProgram, K::AltGrCharacter}},
-      {"AltGr with Shift in any slot", Keys({kRightShift, 0, kRightAlt, kLeftCtrl}, '2'),
-       {"hotkey 7 50", "altgr 50 shift"}, {K::TakenByAnotherProgram, K::AltGrCharacter}},
+      {"AltGr with Shift in any slot",
+       Keys({kRightShift, 0, kRightAlt, kLeftCtrl}, '2'),
+       {"hotkey 7 50", "altgr 50 shift"},
+       {K::TakenByAnotherProgram, K::AltGrCharacter}},
       {"right Ctrl is no AltGr", Keys({kRightCtrl, kRightAlt}, 'Q'), {"hotkey 3 81"}, {K::TakenByAnotherProgram}},
-      {"a third modifier is no AltGr", Keys({kLeftCtrl, kRightAlt, kLeftAlt}, 'Q'), {"hotkey 3 81"},
+      {"a third modifier is no AltGr",
+       Keys({kLeftCtrl, kRightAlt, kLeftAlt}, 'Q'),
+       {"hotkey 3 81"},
        {K::TakenByAnotherProgram}},
       {"nothing held", Keys({}, 0), {}, {}},
   };

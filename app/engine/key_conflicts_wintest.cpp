@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -68,6 +69,46 @@ TEST(KeyboardProbe, WarningForACombinationAnotherProgramHolds) {
   const LanguageTexts texts;
   EXPECT_EQ(ConflictWarning(FindKeyConflicts(keys, none, -1, probe), none, texts),
             texts.added[AddedText::KeysTakenElsewhere]);
+}
+
+// The user may switch to any installed layout while the combination is in
+// use: a character AltGr types on any of them is a clash. (Wine knows one
+// layout only, the display's, so two are made up here.)
+namespace layouts {
+const HKL kThread = GetKeyboardLayout(0);
+const HKL kOther = reinterpret_cast<HKL>(static_cast<ULONG_PTR>(0x04070407));  // German
+std::vector<HKL> asked;
+std::vector<HKL> Both() { return {kThread, kOther}; }
+bool TypesOnOtherOnly(HKL layout, std::uint8_t, bool) {
+  asked.push_back(layout);
+  return layout == kOther;
+}
+}  // namespace layouts
+
+TEST(KeyboardProbe, AltGrCharacterOfAnyInstalledLayoutClashes) {
+  layouts::asked.clear();
+  PlatformKeyboardProbe probe(&layouts::Both, &layouts::TypesOnOtherOnly);
+  EXPECT_TRUE(probe.AltGrTypesCharacter('Q', false));
+  EXPECT_EQ(layouts::asked, layouts::Both());
+
+  Combination keys;
+  keys.modifiers = {kLeftCtrl, kRightAlt, 0, 0};
+  keys.mainKey = 'Q';
+  const TProgArray none;
+  const LanguageTexts texts;
+  EXPECT_EQ(ConflictWarning(FindKeyConflicts(keys, none, -1, probe), none, texts),
+            texts.added[AddedText::KeysTypeWithAltGr]);
+}
+
+TEST(KeyboardProbe, InstalledLayoutsHoldTheThreadsOwnAndUsTypesNothingWithAltGr) {
+  const std::vector<HKL> installed = InstalledLayouts();
+  EXPECT_NE(std::find(installed.begin(), installed.end(), GetKeyboardLayout(0)), installed.end());
+  for (HKL layout : installed) {
+    if (reinterpret_cast<ULONG_PTR>(layout) != 0x04090409) continue;
+    // US English: Right Alt is a plain Alt, and Ctrl+Alt with a letter or digit
+    // types nothing.
+    for (std::uint8_t key : {'Q', 'E', '2'}) EXPECT_FALSE(AltGrTypesCharacterOn(layout, key, false)) << key;
+  }
 }
 
 }  // namespace
