@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "catalogue/archive.h"
+#include "catalogue/testing/memory_archive.h"
 #include "ui/testing/editor_harness.h"
 
 namespace vantor {
@@ -324,21 +326,50 @@ TEST_F(EntryEditorTest, LaunchOptionsFollowTheEntryLightSaveAndAreStored) {
 
 TEST_F(EntryEditorTest, NewEntriesStartWithoutLaunchOptionsAndAddCarriesThem) {
   Seed(1);
+  catalogue.entries[0].Arguments = "-old";
+  catalogue.entries[0].StartIn = "C:\\old";
+  Select(1);
+  Select(0);  // cleared: nothing of the last entry's launch options stays
+  EXPECT_EQ(editor.Launch(), LaunchOptions{});
+  Compose("cleared", "C:\\c.exe");
+  editor.AddEntryFromEditor();
+  ASSERT_EQ(catalogue.Count(), 2);
+  EXPECT_EQ(LaunchOptions::Of(catalogue.entries[1]), LaunchOptions{});
+
   settings.SetFlag(SettingId::ManParAdd, true);
   settings.SetFlag(SettingId::SavParAftAdd, true);
-  catalogue.entries[0].Arguments = "-old";
   Select(1);
   Select(0);  // the template: no launch options, whatever the last entry had
   EXPECT_EQ(editor.Launch(), LaunchOptions{});
   Compose("n", "C:\\n.exe");
   editor.SetLaunch({"-a", "D:\\", true});
   editor.AddEntryFromEditor();
-  ASSERT_EQ(catalogue.Count(), 2);
-  EXPECT_EQ(LaunchOptions::Of(catalogue.entries[1]), (LaunchOptions{"-a", "D:\\", true}));
+  ASSERT_EQ(catalogue.Count(), 3);
+  EXPECT_EQ(LaunchOptions::Of(catalogue.entries[2]), (LaunchOptions{"-a", "D:\\", true}));
   Select(1);
   Select(0);  // the template took the other fields over, not these
   EXPECT_EQ(fields.Text(T::NameBox), "n");
   EXPECT_EQ(editor.Launch(), LaunchOptions{});
+}
+
+// A load replaces the entries under the editor: with SaveChange the edits of
+// the entry shown before must not land in the loaded entry of the same number.
+TEST_F(EntryEditorTest, ALoadDropsTheOldEntrysUnsavedEdits) {
+  Seed(4);
+  MemoryArchive archive;
+  ASSERT_TRUE(SaveCatalogue(catalogue, archive));
+  settings.SetFlag(SettingId::SaveChange, true);
+  Select(4);
+  Type(T::NameBox, "unsaved edit");
+  ASSERT_TRUE(SaveLit());
+
+  ASSERT_TRUE(LoadCatalogue(catalogue, rows, archive, processes, display.keyStyle));
+  rows.Select(0);
+  editor.CatalogueReplaced();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"e1", "e2", "e3", "e4"}));
+  EXPECT_TRUE(editor.NewEntryMode());
+  EXPECT_EQ(fields.Text(T::NameBox), "");
+  EXPECT_FALSE(SaveLit());
 }
 
 TEST_F(EntryEditorTest, KeyWarningComparesWithOtherEntriesOnly) {
