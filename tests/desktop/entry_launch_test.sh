@@ -131,6 +131,7 @@ test_runs=(1 "$record" 2 "$work/variable.exe.log" 3 "$PROGRAM_DIR/tools/relative
 for ((i = 0; i < ${#test_runs[@]}; i += 2)); do
   row=${test_runs[i]} log=${test_runs[i + 1]}
   combination=$(tr -d '\r' <"$log")
+  [ -n "$combination" ] || combination="(the combination left no record)"
   check_equal "test_run_of_entry_${row}_starts_what_its_combination_started" "$combination" \
     "$(test_run_record "$row" "$log")"
 done
