@@ -684,9 +684,13 @@ TEST_F(EntryEditorTest, LabelShortcutsResetTheirFields) {
 class TwoVariables : public Environment {
  public:
   bool Lookup(const std::string& name, std::string& value) const override {
-    if (name == "WINDIR") value = "C:\\windows";
-    else if (name == "ProgramFiles") value = "C:\\Program Files";
-    else return false;
+    if (name == "WINDIR") {
+      value = "C:\\windows";
+    } else if (name == "ProgramFiles") {
+      value = "C:\\Program Files";
+    } else {
+      return false;
+    }
     return true;
   }
 };
