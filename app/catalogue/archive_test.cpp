@@ -237,6 +237,21 @@ TEST_F(ArchiveTest, CountIsCheckedBeforeAnyBlock) {
   EXPECT_EQ(catalogue.Count(), 0);
 }
 
+// Every entry of a full catalogue can be named, the last one too.
+TEST_F(ArchiveTest, ExtensionValuesReachTheLastEntryOfAFullCatalogue) {
+  const std::string section =
+      "\r\n\r\n[EXTENSIONS]\r\n999.StartIn=C:\\w\r\n1000.Arguments=-last\r\n1000.Front=1";
+  ASSERT_TRUE(Load(Archive(std::vector<std::vector<std::string>>(kMaxEntries, Block())) + section));
+  ASSERT_EQ(catalogue.Count(), kMaxEntries);
+  EXPECT_EQ(catalogue.entries[998].StartIn, "C:\\w");
+  EXPECT_EQ(catalogue.entries[999].Arguments, "-last");
+  EXPECT_EQ(catalogue.entries[999].Front, 1);
+  MemoryFile out;
+  ASSERT_TRUE(SaveCatalogue(catalogue, out));
+  ASSERT_GT(out.bytes.size(), section.size());
+  EXPECT_EQ(out.bytes.substr(out.bytes.size() - section.size()), section);
+}
+
 TEST_F(ArchiveTest, FailedSaveLeavesTheCatalogueAsItWas) {
   ASSERT_TRUE(Load(Archive({Block()})));
   catalogue.MarkChanged();

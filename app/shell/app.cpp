@@ -10,7 +10,7 @@ App::App(win::HookChannel& channel, win::HookLibrary& library)
     : channel_(channel),
       library_(library),
       list_({shared_, programFolder_, statusTimer_, prefs_}),
-      editor_({shared_, template_, launcher_, sound_}, list_, prefs_),
+      editor_({shared_, template_, launcher_, sound_, dispatch_.place}, list_, prefs_),
       prefs_({settings_, boxes_, texts_, workingSet_, programFolder_, list_}),
       tray_({window_, prefs_, editor_, library_, boxes_, texts_, settings_, processes_, catalogue_.entries, workingSet_,
              statusTimer_}) {

@@ -13,6 +13,7 @@
 #include "catalogue/key_codes.h"
 #include "catalogue/list_display.h"
 #include "catalogue/settings/settings_view.h"
+#include "engine/command_line.h"
 #include "engine/dispatcher.h"
 #include "engine/key_conflicts.h"
 #include "engine/launcher.h"
@@ -39,6 +40,8 @@ struct EditorContext {
   TProg& defaults;  // the new-entry template (PARAM_ADD)
   ProcessControl& processes;
   Launcher& launcher;
+  // Where the test run resolves the program, as a combination's launch does.
+  const LaunchPlace& place;
   SoundPlayer& sound;
   FileChooser& chooser;
   WorkingSet& workingSet;
@@ -94,7 +97,8 @@ class EntryEditor {
   void EntryShownAtRow(int row) { editRow_ = row; }
   void CatalogueReplaced();
 
-  // Test run and sound.
+  // Test run and sound. The test run starts what the entry's combination
+  // would start with the editor's values as they stand.
   void TestRun();
   void SoundTest();
   void PlayFixedSound();
@@ -140,6 +144,7 @@ class EntryEditor {
   void FocusAndSelect(EditorText box);
   bool Asked(SettingId question, const std::string& text);
   void ChooseFile(EditorText box, int titleText, int filterText, const char* pattern);
+  LaunchCommand TestRunCommand(const EntryValues& values) const;
 
   EditorContext c_;
   std::uint8_t capturedKey_ = 0;

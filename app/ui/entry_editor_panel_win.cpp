@@ -50,7 +50,7 @@ EntryEditorPanel::EntryEditorPanel(const EditorServices& services, CatalogueList
       chooser_(services.boxes),
       editor_(EditorContext{fields_, services.catalogue, list.Rows(), services.display, services.settings,
                             services.boxes, services.texts, services.defaults, services.processes, services.launcher,
-                            services.sound, chooser_, services.workingSet}),
+                            services.place, services.sound, chooser_, services.workingSet}),
       keyBoxMenu_({{win::PopupMenu::Kind::Item, "", -1, false}}) {}
 
 bool EntryEditorPanel::Create(HWND window, HWND editorFrame, HWND buttonFrame, int& id, HFONT font) {

@@ -25,6 +25,7 @@ struct EditorServices : CatalogueServices {
   TProg& defaults;  // the new-entry template (PARAM_ADD)
   Launcher& launcher;
   SoundPlayer& sound;
+  const LaunchPlace& place;  // the key dispatcher's, filled in at start-up
 };
 
 class EntryEditorPanel final : public ListEditorPort, public EditingLock {

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "catalogue/archive.h"
+#include "catalogue/testing/memory_archive.h"
 #include "ui/testing/editor_harness.h"
 
 namespace vantor {
@@ -324,21 +326,50 @@ TEST_F(EntryEditorTest, LaunchOptionsFollowTheEntryLightSaveAndAreStored) {
 
 TEST_F(EntryEditorTest, NewEntriesStartWithoutLaunchOptionsAndAddCarriesThem) {
   Seed(1);
+  catalogue.entries[0].Arguments = "-old";
+  catalogue.entries[0].StartIn = "C:\\old";
+  Select(1);
+  Select(0);  // cleared: nothing of the last entry's launch options stays
+  EXPECT_EQ(editor.Launch(), LaunchOptions{});
+  Compose("cleared", "C:\\c.exe");
+  editor.AddEntryFromEditor();
+  ASSERT_EQ(catalogue.Count(), 2);
+  EXPECT_EQ(LaunchOptions::Of(catalogue.entries[1]), LaunchOptions{});
+
   settings.SetFlag(SettingId::ManParAdd, true);
   settings.SetFlag(SettingId::SavParAftAdd, true);
-  catalogue.entries[0].Arguments = "-old";
   Select(1);
   Select(0);  // the template: no launch options, whatever the last entry had
   EXPECT_EQ(editor.Launch(), LaunchOptions{});
   Compose("n", "C:\\n.exe");
   editor.SetLaunch({"-a", "D:\\", true});
   editor.AddEntryFromEditor();
-  ASSERT_EQ(catalogue.Count(), 2);
-  EXPECT_EQ(LaunchOptions::Of(catalogue.entries[1]), (LaunchOptions{"-a", "D:\\", true}));
+  ASSERT_EQ(catalogue.Count(), 3);
+  EXPECT_EQ(LaunchOptions::Of(catalogue.entries[2]), (LaunchOptions{"-a", "D:\\", true}));
   Select(1);
   Select(0);  // the template took the other fields over, not these
   EXPECT_EQ(fields.Text(T::NameBox), "n");
   EXPECT_EQ(editor.Launch(), LaunchOptions{});
+}
+
+// A load replaces the entries under the editor: with SaveChange the edits of
+// the entry shown before must not land in the loaded entry of the same number.
+TEST_F(EntryEditorTest, ALoadDropsTheOldEntrysUnsavedEdits) {
+  Seed(4);
+  MemoryArchive archive;
+  ASSERT_TRUE(SaveCatalogue(catalogue, archive));
+  settings.SetFlag(SettingId::SaveChange, true);
+  Select(4);
+  Type(T::NameBox, "unsaved edit");
+  ASSERT_TRUE(SaveLit());
+
+  ASSERT_TRUE(LoadCatalogue(catalogue, rows, archive, processes, display.keyStyle));
+  rows.Select(0);
+  editor.CatalogueReplaced();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"e1", "e2", "e3", "e4"}));
+  EXPECT_TRUE(editor.NewEntryMode());
+  EXPECT_EQ(fields.Text(T::NameBox), "");
+  EXPECT_FALSE(SaveLit());
 }
 
 TEST_F(EntryEditorTest, KeyWarningComparesWithOtherEntriesOnly) {
@@ -650,13 +681,31 @@ TEST_F(EntryEditorTest, LabelShortcutsResetTheirFields) {
   EXPECT_TRUE(log.empty());
 }
 
+class TwoVariables : public Environment {
+ public:
+  bool Lookup(const std::string& name, std::string& value) const override {
+    if (name == "WINDIR") {
+      value = "C:\\windows";
+    } else if (name == "ProgramFiles") {
+      value = "C:\\Program Files";
+    } else {
+      return false;
+    }
+    return true;
+  }
+};
+
 TEST_F(EntryEditorTest, TestRunAsksAndLaunchesWhatTheEditorHolds) {
+  const TwoVariables environment;
+  place = {&environment, "E:\\Vantor\\"};
   settings.SetFlag(SettingId::MsgRunProg, true);
-  Compose("Calc", "C:\\Tools\\calc.exe -x");
+  Compose("Calc", "%ProgramFiles%\\Calc\\calc.exe");
+  editor.SetLaunch({"-x \"a b\"", "", false});
   fields.SetIndex(L::WindowBox, 2);
   fields.SetIndex(L::PriorityBox, 4);
-  editor.TestRun();  // answered No
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"<25>Calc<26>\r\r<35>C:\\Tools\\calc.exe -x<36>"});
+  editor.TestRun();  // answered No; the question shows what would be started
+  EXPECT_EQ(boxes.texts,
+            std::vector<std::string>{"<25>Calc<26>\r\r<35>\"C:\\Program Files\\Calc\\calc.exe\" -x \"a b\"<36>"});
   EXPECT_TRUE(launcher.calls.empty());
 
   boxes.answers = {kAnswerYes};
@@ -664,13 +713,36 @@ TEST_F(EntryEditorTest, TestRunAsksAndLaunchesWhatTheEditorHolds) {
   ASSERT_EQ(launcher.calls.size(), 1u);
   const FakeLauncher::Call& call = launcher.calls[0];
   EXPECT_EQ(call.name, "Calc");
-  EXPECT_EQ(call.commandLine, "C:\\Tools\\calc.exe -x");
-  EXPECT_EQ(call.folder, "C:\\Tools\\");
+  EXPECT_EQ(call.commandLine, "\"C:\\Program Files\\Calc\\calc.exe\" -x \"a b\"");
+  EXPECT_EQ(call.folder, "C:\\Program Files\\Calc\\");
   EXPECT_EQ(call.window, 2);
   EXPECT_EQ(call.priority, 4);
 
-  settings.SetFlag(SettingId::MsgRunProg, false);  // empty boxes show as Str[37]
-  Compose("", "");
+  // As a combination's launch resolves them: variables, the program folder,
+  // the start-in folder; a variable that is not set stays as written.
+  settings.SetFlag(SettingId::MsgRunProg, false);
+  struct Case {
+    const char* path;
+    LaunchOptions launch;
+    const char* commandLine;
+    const char* folder;
+  } cases[] = {
+      {"%WINDIR%\\notepad.exe", {}, "C:\\windows\\notepad.exe", "C:\\windows\\"},
+      {".\\tools\\t.exe", {"%WINDIR%", "..\\work", false}, "E:\\Vantor\\tools\\t.exe C:\\windows",
+       "E:\\Vantor\\..\\work"},
+      {"C:\\My Tools\\a.exe", {"", "%UNSET%\\x", false}, "\"C:\\My Tools\\a.exe\"", "%UNSET%\\x"},
+      {"a.exe", {}, "a.exe", ""},
+  };
+  for (const Case& c : cases) {
+    fields.SetText(T::PathBox, c.path);
+    editor.SetLaunch(c.launch);
+    editor.TestRun();
+    EXPECT_EQ(launcher.calls.back().commandLine, c.commandLine) << c.path;
+    EXPECT_EQ(launcher.calls.back().folder, c.folder) << c.path;
+  }
+
+  Compose("", "");  // empty boxes show as Str[37]
+  editor.SetLaunch({"-x", "", false});
   editor.TestRun();
   EXPECT_EQ(launcher.calls.back().name, "<37>");
   EXPECT_EQ(launcher.calls.back().commandLine, "<37>");

@@ -23,14 +23,25 @@ std::string NameFromFile(const std::string& path) {
   return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
 }
 
+// The command line and folder of the entry the editor holds, built as a
+// combination's launch builds them; an empty path box stands as the empty
+// mark, which starts nothing and so ends in the failure notice.
+LaunchCommand EntryEditor::TestRunCommand(const EntryValues& values) const {
+  if (values.programPath.empty()) return {c_.texts.messages[kEmptyMark], ""};
+  TProg entry;
+  SplitProgramPath(values.programPath, entry.Path, entry.FileName);
+  entry.Arguments = values.arguments;
+  entry.StartIn = values.startIn;
+  return BuildLaunchCommand(entry, c_.place);
+}
+
 void EntryEditor::TestRun() {
   const std::string nameBox = c_.fields.Text(EditorText::NameBox);
-  const std::string pathBox = c_.fields.Text(EditorText::PathBox);
-  if (!Asked(SettingId::MsgRunProg, TestRunQuestion(c_.texts, nameBox, pathBox))) return;
-  // The entry's running-instance options do not apply to a test run.
   const EntryValues values = ValuesFromEditor();
-  const std::string& path = OrEmptyMark(c_.texts, pathBox);
-  c_.launcher.LaunchProgram(OrEmptyMark(c_.texts, nameBox), path, FolderOf(path), values.window,
+  const LaunchCommand command = TestRunCommand(values);
+  if (!Asked(SettingId::MsgRunProg, TestRunQuestion(c_.texts, nameBox, command.commandLine))) return;
+  // The entry's running-instance options do not apply to a test run.
+  c_.launcher.LaunchProgram(OrEmptyMark(c_.texts, nameBox), command.commandLine, command.folder, values.window,
                             values.priority);
 }
 

@@ -5,8 +5,9 @@
 # to the program folder start it whatever the program's current folder; Front
 # brings a running program's window forward, cycles through its two windows
 # and toggles its only one; a quick second press of a NotCopy entry, while
-# the first press's launch is under way, starts no second copy. Prints
-# PASS/FAIL lines.
+# the first press's launch is under way, starts no second copy; the editor's
+# test run of each entry starts what its combination started, and a missing
+# program gives the launch's failure notice. Prints PASS/FAIL lines.
 set -uo pipefail
 # shellcheck source=tests/desktop/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -110,5 +111,41 @@ check_equal quick_double_press_starts_one_copy 1 "$(windows_processes once.exe |
 for title in "two window 1" "one window 1" "once window 1"; do
   wait_window "$title" 5 && sendmsg post "$WINDOW_HANDLE" WM_CLOSE >/dev/null
 done
+
+# With processing stopped (Ctrl+Enter in the window), the test run (the
+# button beside the path) of each entry starts what its combination started:
+# the probe records the same folder, show command and command line.
+TEST_RUN_BUTTON=106
+test_run_record() {
+  rm -f "$2"
+  click_row "$1"
+  click_control "$TEST_RUN_BUTTON"
+  wait_for 10 test -e "$2" || return 1
+  wait_for 10 no_process_left conhost.exe
+  tr -d '\r' <"$2"
+}
+focus_window "$MAIN_X11"
+type_combination Control_L Return
+check processing_stopped_unlocks_the_editor wait_control "$ENTRY_LIST" en 1
+test_runs=(1 "$record" 2 "$work/variable.exe.log" 3 "$PROGRAM_DIR/tools/relative.exe.log")
+for ((i = 0; i < ${#test_runs[@]}; i += 2)); do
+  row=${test_runs[i]} log=${test_runs[i + 1]}
+  combination=$(tr -d '\r' <"$log")
+  [ -n "$combination" ] || combination="(the combination left no record)"
+  check_equal "test_run_of_entry_${row}_starts_what_its_combination_started" "$combination" \
+    "$(test_run_record "$row" "$log")"
+done
+# A program that is not there: the launch's failure notice names the command line.
+click_row 1
+type_into "$PATH_BOX" x
+click_control "$TEST_RUN_BUTTON"
+missing="\"$folder\\launched.exex\" \"$(winepath -w "$record")\" \"a b\""
+if wait_box 10; then
+  check_equal test_run_failure_names_the_command_line "$missing" \
+    "$(grep -o -F "$missing" <<<"$BOX_TEXT" | head -n 1)"
+  answer_box Return
+else
+  echo "FAIL test_run_failure_shows_a_box"
+fi
 sendmsg post "$MAIN_HANDLE" WM_CLOSE >/dev/null
 check program_ends wait_exit "$PROGRAM_PID" 20

@@ -102,11 +102,12 @@ struct EditorHarness {
   FakeProcesses system;
   SnapshotProcessControl processes{system};
   FakeLauncher launcher{log};
+  LaunchPlace place;
   FakeSound sound{log};
   FakeChooser chooser;
   FakeWorkingSet workingSet;
   EntryEditor editor{EditorContext{fields, catalogue, rows, display, view, boxes, texts, defaults, processes,
-                                   launcher, sound, chooser, workingSet}};
+                                   launcher, place, sound, chooser, workingSet}};
 };
 
 }  // namespace vantor::testing
