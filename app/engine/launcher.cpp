@@ -156,8 +156,8 @@ void ProgramLauncher::Finish(const StartRequest& request, const StartOutcome& ou
   if (started && handoff_) handoff_->Started(outcome.processId);
   const bool priorityRefused = started && outcome.priorityError != 0;
   if (priorityRefused && (notices_.FailRun || notices_.SuccRun))
-    boxes_.GuardedMessageBox(PriorityRefusedError(texts_, request.name, request.commandLine,
-                                                  OutcomeText(outcome.route), starter_.ErrorText(outcome.priorityError)),
+    boxes_.GuardedMessageBox(PriorityRefusedError(texts_, request.name, request.commandLine, OutcomeText(outcome.route),
+                                                  starter_.ErrorText(outcome.priorityError)),
                              BoxKind::Error);
   else if (started && notices_.SuccRun)
     boxes_.GuardedMessageBox(LaunchedNotice(texts_, request.name, request.commandLine, OutcomeText(outcome.route)),

@@ -390,7 +390,8 @@ TEST_F(LaunchFixture, RefusedEndIsReportedWhenFailuresAre) {
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.kinds[0], BoxKind::Error);
   EXPECT_EQ(boxes.texts[0], texts.added[AddedText::EndRefusedBefore] + "Admin" +
-                                texts.added[AddedText::EndRefusedAfter] + "\r<61>system text 5\r\r<35>C:\\x\\admin.exe<36>");
+                                texts.added[AddedText::EndRefusedAfter] +
+                                "\r<61>system text 5\r\r<35>C:\\x\\admin.exe<36>");
   notices = {true, false};
   launcher.EndRefused("Admin", "C:\\x\\admin.exe", 5);
   EXPECT_EQ(boxes.texts.size(), 1u);
