@@ -45,8 +45,8 @@ class CountingProcesses : public ProcessSystem {
     ++snapshots;
     return inner_.Snapshot();
   }
-  bool MayTerminate(std::uint32_t id) override { return inner_.MayTerminate(id); }
-  bool Terminate(std::uint32_t) override { return false; }  // the bench ends nothing
+  bool Runs(std::uint32_t id) override { return inner_.Runs(id); }
+  std::uint32_t Terminate(std::uint32_t) override { return 5; }  // the bench ends nothing
   long snapshots = 0;
 
  private:

@@ -2,20 +2,29 @@
 // one process snapshot per call; tests use a fake process list.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace vantor {
 
+// What ending a program's processes came to.
+struct ProgramEnd {
+  bool found = false;       // a process of the program was there
+  bool refused = false;     // at least one could not be ended and runs on
+  std::uint32_t error = 0;  // the platform's reason for the last refusal
+};
+
 class ProcessControl {
  public:
   virtual ~ProcessControl() = default;
-  // A process of the program named by `fileName` runs and may be terminated by us.
+  // A process of the program named by `fileName` runs and we may look at it,
+  // whatever rights it runs with (one started through the elevation prompt too).
   virtual bool IsRunning(const std::string& fileName) = 0;
   // IsRunning for every name, all judged against one process snapshot.
   virtual std::vector<bool> RunningAll(const std::vector<std::string>& fileNames) = 0;
-  // Ends every process of the program; true when the last attempt succeeded.
-  virtual bool TerminateProgram(const std::string& fileName) = 0;
+  // Ends every process of the program.
+  virtual ProgramEnd TerminateProgram(const std::string& fileName) = 0;
 };
 
 }  // namespace vantor

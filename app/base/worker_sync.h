@@ -4,13 +4,18 @@
 // shipped image; native builds use the standard library's.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace vantor {
 
+constexpr std::uint32_t kWaitForever = 0xFFFFFFFF;
+
 class WorkerSync {
  public:
+  // Never waits: a thread still running is let go, and what its body uses
+  // must outlive it (a body may hold the last owner of its own sync).
   virtual ~WorkerSync() = default;
   virtual void Lock() = 0;
   virtual void Unlock() = 0;
@@ -21,8 +26,10 @@ class WorkerSync {
   // Runs `body` on a new thread; false when none could be started.
   virtual bool Start(std::function<void()> body) = 0;
   virtual bool Started() const = 0;
-  // Waits for the thread to end; returns at once when none was started.
-  virtual void Join() = 0;
+  // Waits up to `boundMs` for the thread to end; true when it has ended or
+  // none was started. A thread still running after the bound runs on.
+  virtual bool JoinWithin(std::uint32_t boundMs) = 0;
+  void Join() { JoinWithin(kWaitForever); }
 };
 
 std::unique_ptr<WorkerSync> MakeWorkerSync();

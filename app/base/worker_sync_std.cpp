@@ -1,4 +1,6 @@
+#include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -10,6 +12,9 @@ namespace {
 
 class StdWorkerSync : public WorkerSync {
  public:
+  ~StdWorkerSync() override {
+    if (thread_.joinable()) thread_.detach();
+  }
   void Lock() override { mutex_.lock(); }
   void Unlock() override { mutex_.unlock(); }
   void Wait() override {
@@ -19,18 +24,32 @@ class StdWorkerSync : public WorkerSync {
   }
   void Wake() override { wake_.notify_one(); }
   bool Start(std::function<void()> body) override {
-    thread_ = std::thread(std::move(body));
+    // The thread owns its end signal, so a sync gone before it stays untouched.
+    std::promise<void> ended;
+    ended_ = ended.get_future();
+    thread_ = std::thread([body = std::move(body), ended = std::move(ended)]() mutable {
+      body();
+      body = nullptr;
+      ended.set_value();
+    });
     return true;
   }
   bool Started() const override { return thread_.joinable(); }
-  void Join() override {
-    if (thread_.joinable()) thread_.join();
+  bool JoinWithin(std::uint32_t boundMs) override {
+    if (!thread_.joinable()) return true;
+    if (boundMs == kWaitForever)
+      ended_.wait();
+    else if (ended_.wait_for(std::chrono::milliseconds(boundMs)) != std::future_status::ready)
+      return false;
+    thread_.join();
+    return true;
   }
 
  private:
   std::mutex mutex_;
   std::condition_variable wake_;
   std::thread thread_;
+  std::future<void> ended_;
 };
 
 }  // namespace

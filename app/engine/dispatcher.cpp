@@ -66,6 +66,15 @@ void KeepTheRunningCopy(const TProg& entry, DispatchServices& services) {
   services.workingSet.Trim();
 }
 
+// Ends the running copies. A copy we may see but not end (it runs with
+// administrator rights) is reported, and no other copy is started beside it.
+bool Ended(const TProg& entry, const std::string& commandLine, DispatchServices& services) {
+  const ProgramEnd end = services.processes.TerminateProgram(entry.FileName);
+  if (!end.refused) return true;
+  services.launcher.EndRefused(entry.Name, commandLine, end.error);
+  return false;
+}
+
 // The entry's program runs already: the first of NotCopy, Restart, Close decides.
 void ActOnRunningProgram(const TProg& entry, DispatchServices& services) {
   if (entry.NotCopy) {
@@ -78,13 +87,12 @@ void ActOnRunningProgram(const TProg& entry, DispatchServices& services) {
       services.workingSet.Trim();
       return;
     }
-    services.processes.TerminateProgram(entry.FileName);
-    Launch(entry, services);
+    if (Ended(entry, commandLine, services)) Launch(entry, services);
     return;
   }
   if (entry.Close) {
     if (!entry.ConfCls || Consents(services, CloseQuestion(services.texts, entry.Name, commandLine)))
-      services.processes.TerminateProgram(entry.FileName);
+      Ended(entry, commandLine, services);
     services.workingSet.Trim();
     return;
   }
@@ -99,7 +107,7 @@ void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const Disp
   // The hook handed this program the right to take the foreground with this
   // event, cancelling the right a program started just before holds.
   if (services.handoff && QxHookGrantsForeground(static_cast<unsigned long>(event.lParam)))
-    services.handoff->KeyEventSeen();
+    services.handoff->KeyEventSeen(SideSpecificKey(event), FreshKeyPress(event));
   const bool readAgain = services.echoes.IsEcho(event);
   if (entries.empty() || !FreshKeyPress(event) || readAgain) return;
   if (view.notProcKeys && view.windowVisible) return;
@@ -115,6 +123,7 @@ void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const Disp
   // A copy: a question box runs a nested message loop, and the entry must stay
   // what it was when it fired.
   const TProg entry = entries[firing];
+  if (services.handoff) services.handoff->CombinationFired(entry.KeyCode);
   if (!OutcomeDependsOnRunningPrograms(entries, entry)) {
     Launch(entry, services);
     return;

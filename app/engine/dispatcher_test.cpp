@@ -205,10 +205,15 @@ TEST_F(Dispatch, NotKeysProgramBlocksEveryCombination) {
   Press();
   EXPECT_EQ(system.snapshots, 3);
 
-  // A blocker that cannot be opened for termination counts as not running.
+  // A blocker we may not even look at (another user's) counts as not running;
+  // one we may look at but not end (elevated) blocks.
   system.list.clear();
-  system.Add("game.exe", /*mayTerminate=*/false);
+  system.Add("game.exe", Access::None);
   keys.Hold({vk::kLeftControl, kQ});
+  Press();
+  EXPECT_EQ(launcher.calls.size(), 2u);
+  system.list.clear();
+  system.Add("game.exe", Access::QueryOnly);
   Press();
   EXPECT_EQ(launcher.calls.size(), 2u);
 }
@@ -388,12 +393,49 @@ TEST_F(Dispatch, FrontBringsTheRunningCopyInsteadOfDoingNothing) {
   }
 }
 
-TEST_F(Dispatch, CloseOnAProgramThatIsNotRunningStartsIt) {
-  app.Close = 1;
-  app.ConfCls = 1;
-  system.Add("app.exe", /*mayTerminate=*/false);  // runs, but is not ours to end
+// A copy started through the elevation prompt may be looked at but not
+// ended: it runs, so no rule starts a second copy beside it, and a refused
+// end is reported. One we may not even look at counts as not running.
+TEST_F(Dispatch, ACopyWeMayNotEndIsRunningAndItsRefusalIsReported) {
+  const std::string launch = "launch C:\\Apps\\app.exe";
+  const std::string refused = "end refused Name of app.exe 5";
+  struct Case {
+    const char* what;
+    Access access;
+    bool notCopy, restart, close;
+    EventLog expectedLog;
+  } cases[] = {
+      {"NotCopy, elevated copy", Access::QueryOnly, true, false, false, {}},
+      {"Restart, elevated copy", Access::QueryOnly, false, true, false, {"question", refused}},
+      {"Close, elevated copy", Access::QueryOnly, false, false, true, {"question", refused}},
+      {"NotCopy, copy of another user", Access::None, true, false, false, {launch}},
+      {"Close, copy of another user", Access::None, false, false, true, {launch}},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    system.list.clear();
+    system.Add("app.exe", c.access);
+    app.NotCopy = c.notCopy;
+    app.Restart = c.restart;
+    app.ConfRes = c.restart;
+    app.Close = c.close;
+    app.ConfCls = c.close;
+    boxes.answers = {kAnswerYes};
+    Press();
+    EXPECT_EQ(log, c.expectedLog) << c.what;
+    EXPECT_EQ(system.list.size(), 1u) << c.what;
+  }
+
+  // Of two copies, the one we may end is ended, and the refusal of the other is still reported.
+  log.clear();
+  system.list.clear();
+  system.Add("app.exe");
+  system.Add("app.exe", Access::QueryOnly);
+  app.Restart = 1;
+  app.ConfRes = 0;
   Press();
-  EXPECT_EQ(log, (EventLog{"launch C:\\Apps\\app.exe"}));
+  EXPECT_EQ(log, EventLog{refused});
+  EXPECT_EQ(system.terminated.size(), 1u);
 }
 
 }  // namespace

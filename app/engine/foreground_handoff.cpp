@@ -2,20 +2,38 @@
 
 namespace vantor {
 
-void ForegroundHandoff::Started(std::uint32_t processId) {
-  process_ = processId;
-  if (!processId) return;
-  startedAt_ = rights_.NowMs();
-  rights_.AllowForeground(processId);
+void ForegroundHandoff::CombinationFired(const std::array<std::uint8_t, kKeySlots>& keys) {
+  combination_ = keys;
+  awaitingStart_ = true;
+  typedElsewhere_ = false;
 }
 
-void ForegroundHandoff::KeyEventSeen() {
+void ForegroundHandoff::Started(std::uint32_t processId) {
+  process_ = typedElsewhere_ ? 0 : processId;
+  awaitingStart_ = typedElsewhere_ = false;
+  if (!process_) return;
+  startedAt_ = rights_.NowMs();
+  rights_.AllowForeground(process_);
+}
+
+void ForegroundHandoff::KeyEventSeen(int key, bool freshPress) {
+  if (freshPress && !PartOfCombination(key)) {
+    typedElsewhere_ = awaitingStart_;
+    process_ = 0;
+    return;
+  }
   if (!process_) return;
   if (rights_.NowMs() - startedAt_ >= kHandoffMs || rights_.ShowsWindow(process_)) {
     process_ = 0;
     return;
   }
   rights_.AllowForeground(process_);
+}
+
+bool ForegroundHandoff::PartOfCombination(int key) const {
+  for (std::uint8_t own : combination_)
+    if (own != 0 && own == key) return true;
+  return false;
 }
 
 }  // namespace vantor

@@ -7,10 +7,16 @@
 // and releasing the combination's keys is such input. The hook hands the right
 // back to this program on every press and release, and the handoff passes it
 // on again to the started process on each of those key events, until the
-// process shows a window or kHandoffMs have passed.
+// process shows a window, kHandoffMs have passed, or the user presses a key
+// that is not one of the combination's: from then on the user types into
+// another program, and the foreground lock is there so that a slow program's
+// window does not jump over it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "catalogue/prog.h"
 
 namespace vantor {
 
@@ -30,14 +36,25 @@ class ForegroundHandoff {
  public:
   explicit ForegroundHandoff(ForegroundRights& rights) : rights_(rights) {}
 
+  ForegroundRights& Rights() { return rights_; }
+  // An entry fired on these keys (side-specific codes, 0 for an empty slot);
+  // what it starts is handed the right until a press of another key.
+  void CombinationFired(const std::array<std::uint8_t, kKeySlots>& keys);
   // A process was started: it gets the right now and keeps it until it shows
-  // a window. 0 (a document handed to a program that already ran) is ignored.
+  // a window. 0 (a document handed to a program that already ran) is ignored,
+  // and so is a start after the user has pressed another key since the firing.
   void Started(std::uint32_t processId);
-  // A key event the hook granted on reached the program.
-  void KeyEventSeen();
+  // A key event the hook granted on reached the program: `key` its
+  // side-specific code, `freshPress` unless a release.
+  void KeyEventSeen(int key, bool freshPress);
 
  private:
+  bool PartOfCombination(int key) const;
+
   ForegroundRights& rights_;
+  std::array<std::uint8_t, kKeySlots> combination_{};
+  bool awaitingStart_ = false;  // a combination fired and its start has not come back
+  bool typedElsewhere_ = false;  // since then, a key not of the combination was pressed
   std::uint32_t process_ = 0;
   std::uint32_t startedAt_ = 0;
 };

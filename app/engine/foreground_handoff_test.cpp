@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/dispatcher.h"
 #include "engine/hook_abi.h"
 #include "engine/testing/fakes.h"
@@ -32,21 +34,34 @@ class StartingStarter : public ProcessStarter {
   StartAttempt Create(const std::string&, const std::string&, int, std::uint32_t) override {
     return {true, kStarted, 0};
   }
-  StartAttempt Open(const std::string&, const std::string&, const std::string&, int, std::uint32_t,
-                    bool) override {
+  void Resume(const StartAttempt&) override {}
+  StartAttempt Open(const std::string&, const std::string&, const std::string&, int, std::uint32_t, bool,
+                    std::uintptr_t) override {
     return {};
   }
   bool FileExists(const std::string&) override { return true; }
   std::string ErrorText(std::uint32_t) override { return {}; }
 };
 
+class HeldStarts : public StartQueue {
+ public:
+  bool Submit(StartRequest request) override {
+    submitted.push_back(std::move(request));
+    return true;
+  }
+  bool SubmitToShell(StartRequest, StartOutcome) override { return false; }
+  std::vector<StartDone> TakeDone() override { return std::exchange(done, {}); }
+  std::vector<StartRequest> submitted;
+  std::vector<StartDone> done;
+};
+
 // The whole road: the hook grants this program the right on the keystroke
 // (it runs in the application that has the focus), then the program handles
 // the key-event message.
 struct Handoff : ::testing::Test {
-  void Key(std::intptr_t flags, std::uint32_t time) {
+  void Key(std::intptr_t flags, std::uint32_t time, int key = 'Q') {
     if (QxHookGrantsForeground(static_cast<unsigned long>(flags))) rights.AllowForeground(kProgram);
-    HandleKeyEvent(entries, KeyEvent{'Q', flags, time}, DispatchView{}, services);
+    HandleKeyEvent(entries, KeyEvent{static_cast<std::uintptr_t>(key), flags, time}, DispatchView{}, services);
   }
 
   EventLog log;
@@ -74,8 +89,9 @@ struct Handoff : ::testing::Test {
 };
 
 TEST_F(Handoff, TheStartedProgramGetsTheRightBackAfterEachKeyUntilItsWindowShows) {
-  Key(kPress, 0);  // the combination: launch
-  EXPECT_EQ(rights.grants, (std::vector<std::uint32_t>{kProgram, kStarted}));
+  Key(kPress, 0);  // the combination: launch (the creation grants before the process runs, then the handoff)
+  EXPECT_EQ(rights.grants, (std::vector<std::uint32_t>{kProgram, kStarted, kStarted}));
+  rights.grants = {kProgram, kStarted};
   Key(kRepeat, 10);  // the hook grants nothing on a repeat, so there is nothing to pass on
   Key(kRelease, 20);
   Key(kRelease, 30);
@@ -85,7 +101,44 @@ TEST_F(Handoff, TheStartedProgramGetsTheRightBackAfterEachKeyUntilItsWindowShows
   rights.grants.clear();
   Key(kRelease, 40);
   Key(kPress, 50);  // a press of the combination again launches again
-  EXPECT_EQ(rights.grants, (std::vector<std::uint32_t>{kProgram, kProgram, kStarted}));
+  EXPECT_EQ(rights.grants, (std::vector<std::uint32_t>{kProgram, kProgram, kStarted, kStarted}));
+}
+
+// Once the user presses a key of no part of the combination, they type into
+// another program: the started one's window must not jump over it later.
+TEST_F(Handoff, APressOfAnotherKeyEndsTheRenewals) {
+  constexpr int kA = 'A';
+  Key(kPress, 0);
+  keys.Hold({vk::kLeftControl});  // Q is up again
+  rights.grants.clear();
+  Key(kRelease, 10);
+  Key(kPress, 20, vk::kLeftControl);  // a key of the combination, pressed again
+  Key(kRelease, 30, vk::kLeftControl);
+  EXPECT_EQ(rights.grants, (std::vector<std::uint32_t>{kProgram, kStarted, kProgram, kStarted, kProgram, kStarted}));
+
+  rights.grants.clear();
+  keys.Hold({});
+  Key(kPress, 40, kA);
+  Key(kRelease, 50, kA);
+  Key(kPress, 60, vk::kLeftControl);
+  EXPECT_EQ(rights.grants, (std::vector<std::uint32_t>{kProgram, kProgram, kProgram}));
+}
+
+// The same when the key comes while the start is still on its way: the
+// start's right is not renewed when it comes back.
+TEST_F(Handoff, APressOfAnotherKeyBeforeTheStartReturnsEndsItToo) {
+  HeldStarts queue;
+  ProgramLauncher queued{starter, boxes, texts, notices, workingSet, &handoff, &queue};
+  DispatchServices queuedServices{keys, processes, queued, boxes, sound, workingSet, texts, &handoff};
+  HandleKeyEvent(entries, KeyEvent{'Q', kPress, 0}, DispatchView{}, queuedServices);
+  ASSERT_EQ(queue.submitted.size(), 1u);
+  keys.Hold({});
+  HandleKeyEvent(entries, KeyEvent{'A', kPress, 10}, DispatchView{}, queuedServices);
+  ASSERT_EQ(queue.submitted.size(), 1u);
+  queue.done.push_back({queue.submitted[0], {StartRoute::Created, kStarted, 0}, false});
+  queued.TakeFinished();
+  HandleKeyEvent(entries, KeyEvent{'A', kRelease, 20}, DispatchView{}, queuedServices);
+  EXPECT_TRUE(rights.grants.empty());
 }
 
 TEST_F(Handoff, GivesUpWhenNoWindowShowsInTime) {
@@ -94,12 +147,12 @@ TEST_F(Handoff, GivesUpWhenNoWindowShowsInTime) {
   Key(kRelease, 10);
   rights.now += 1;
   Key(kRelease, 20);
-  EXPECT_EQ(rights.grants, (std::vector<std::uint32_t>{kProgram, kStarted, kProgram, kStarted, kProgram}));
+  EXPECT_EQ(rights.grants, (std::vector<std::uint32_t>{kProgram, kStarted, kStarted, kProgram, kStarted, kProgram}));
 }
 
 TEST_F(Handoff, AStartWithoutANewProcessHandsNothingOn) {
   handoff.Started(0);
-  handoff.KeyEventSeen();
+  handoff.KeyEventSeen('Q', false);
   EXPECT_TRUE(rights.grants.empty());
 }
 

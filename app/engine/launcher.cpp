@@ -65,26 +65,36 @@ ProgramAndArguments SplitCommandLine(const std::string& commandLine,
   return {commandLine, {}};
 }
 
-StartOutcome StartProgram(ProcessStarter& starter, const std::string& commandLine, const std::string& folder,
-                          int showCommand, std::uint32_t creationFlags) {
-  const StartAttempt created = starter.Create(commandLine, folder, showCommand, creationFlags);
-  if (created.started) return {StartRoute::Created, created.processId, 0};
-  const bool elevate = created.error == kErrorElevationRequired;
-  if (!elevate && created.error != kErrorBadExeFormat) return {StartRoute::Failed, 0, created.error};
-
-  const ProgramAndArguments split =
-      SplitCommandLine(commandLine, [&starter](const std::string& path) { return starter.FileExists(path); });
-  const StartAttempt opened = starter.Open(split.program, split.arguments, folder, showCommand,
-                                           creationFlags & kPriorityClassMask, elevate);
-  if (!opened.started) return {StartRoute::Failed, 0, opened.error};
-  return {elevate ? StartRoute::Elevated : StartRoute::OpenedByShell, opened.processId, 0};
+StartOutcome CreateStep(ProcessStarter& starter, const StartRequest& request, ForegroundRights* rights) {
+  const StartAttempt created = starter.Create(request.commandLine, request.folder, request.showCommand,
+                                              request.creationFlags | kCreateSuspended);
+  TraceMark(TracePoint::ProcessCreated);
+  if (created.started) {
+    // The right belongs to the process: given before it runs, it is there
+    // for the program's first window, whenever that comes.
+    if (rights) rights->AllowForeground(created.processId);
+    starter.Resume(created);
+    return {StartRoute::Created, created.processId, 0};
+  }
+  if (created.error == kErrorElevationRequired || created.error == kErrorBadExeFormat)
+    return {StartRoute::NeedsShell, 0, created.error};
+  return {StartRoute::Failed, 0, created.error};
 }
 
-StartOutcome StartProgram(ProcessStarter& starter, const StartRequest& request) {
-  const StartOutcome outcome =
-      StartProgram(starter, request.commandLine, request.folder, request.showCommand, request.creationFlags);
-  TraceMark(TracePoint::ProcessCreated);
-  return outcome;
+StartOutcome ShellStep(ProcessStarter& starter, const StartRequest& request, const StartOutcome& created) {
+  const bool elevate = created.error == kErrorElevationRequired;
+  const ProgramAndArguments split = SplitCommandLine(
+      request.commandLine, [&starter](const std::string& path) { return starter.FileExists(path); });
+  const StartAttempt opened = starter.Open(split.program, split.arguments, request.folder, request.showCommand,
+                                           request.creationFlags & kPriorityClassMask, elevate,
+                                           request.promptOwner);
+  if (!opened.started) return {StartRoute::Failed, 0, opened.error};
+  return {elevate ? StartRoute::Elevated : StartRoute::OpenedByShell, opened.processId, 0, opened.priorityError};
+}
+
+StartOutcome StartProgram(ProcessStarter& starter, const StartRequest& request, ForegroundRights* rights) {
+  const StartOutcome created = CreateStep(starter, request, rights);
+  return created.route == StartRoute::NeedsShell ? ShellStep(starter, request, created) : created;
 }
 
 void ProgramLauncher::LaunchProgram(const std::string& name, const std::string& commandLine,
@@ -95,7 +105,7 @@ void ProgramLauncher::LaunchProgram(const std::string& name, const std::string& 
     ++underWay_;
     return;
   }
-  Finish(request, StartProgram(starter_, request));
+  Finish(request, StartProgram(starter_, request, handoff_ ? &handoff_->Rights() : nullptr));
 }
 
 void ProgramLauncher::WhenIdle(std::function<void()> then) {
@@ -105,20 +115,51 @@ void ProgramLauncher::WhenIdle(std::function<void()> then) {
   TakeFinished();
 }
 
+void ProgramLauncher::EndRefused(const std::string& name, const std::string& commandLine, std::uint32_t error) {
+  if (notices_.FailRun)
+    boxes_.GuardedMessageBox(EndRefusedError(texts_, name, commandLine, starter_.ErrorText(error)), BoxKind::Error);
+  workingSet_.Trim();
+}
+
 void ProgramLauncher::TakeFinished() {
   if (queue_) {
-    for (const StartDone& done : queue_->TakeDone()) {
-      --underWay_;
+    for (StartDone& done : queue_->TakeDone()) {
+      // The creation has returned; what the shell does next may wait for a person.
+      if (!done.fromShell) --underWay_;
+      if (done.outcome.route == StartRoute::NeedsShell) {
+        HandToShell(std::move(done.request), done.outcome);
+        continue;
+      }
+      if (done.fromShell && done.request.promptOwner && --promptsOpen_ == 0 && promptOwner_) promptOwner_->LetGo();
       Finish(done.request, done.outcome);
     }
   }
   RunWaiting();
 }
 
+// Straight from the key press's message, while this program still holds its
+// foreground right: the prompt's owner comes to the front before the prompt.
+void ProgramLauncher::HandToShell(StartRequest request, const StartOutcome& created) {
+  const bool elevate = created.error == kErrorElevationRequired;
+  request.promptOwner = elevate && promptOwner_ ? promptOwner_->BringForward() : 0;
+  const bool owned = request.promptOwner != 0;
+  if (queue_->SubmitToShell(std::move(request), created)) {
+    if (owned) ++promptsOpen_;
+    return;
+  }
+  // The queue is stopping at exit: the start is dropped, as one not yet begun.
+  if (owned && promptsOpen_ == 0) promptOwner_->LetGo();
+}
+
 void ProgramLauncher::Finish(const StartRequest& request, const StartOutcome& outcome) {
   const bool started = outcome.route != StartRoute::Failed;
   if (started && handoff_) handoff_->Started(outcome.processId);
-  if (started && notices_.SuccRun)
+  const bool priorityRefused = started && outcome.priorityError != 0;
+  if (priorityRefused && (notices_.FailRun || notices_.SuccRun))
+    boxes_.GuardedMessageBox(PriorityRefusedError(texts_, request.name, request.commandLine, OutcomeText(outcome.route),
+                                                  starter_.ErrorText(outcome.priorityError)),
+                             BoxKind::Error);
+  else if (started && notices_.SuccRun)
     boxes_.GuardedMessageBox(LaunchedNotice(texts_, request.name, request.commandLine, OutcomeText(outcome.route)),
                              BoxKind::Notice);
   if (!started && notices_.FailRun)

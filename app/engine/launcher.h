@@ -33,19 +33,30 @@ struct StartAttempt {
   bool started = false;
   std::uint32_t processId = 0;
   std::uint32_t error = 0;
+  // Create: the suspended first thread, held until Resume.
+  std::uintptr_t suspendedThread = 0;
+  // Open: the priority class could not be set, for this reason.
+  std::uint32_t priorityError = 0;
 };
+
+constexpr std::uint32_t kCreateSuspended = 0x00000004;
 
 // The platform's ways of starting a program. An empty folder means the caller's own.
 class ProcessStarter {
  public:
   virtual ~ProcessStarter() = default;
-  // Creates the process from the command line as it stands.
+  // Creates the process from the command line as it stands, with the
+  // creation flags as given (kCreateSuspended among them: Resume lets it run).
   virtual StartAttempt Create(const std::string& commandLine, const std::string& folder, int showCommand,
                               std::uint32_t creationFlags) = 0;
+  // Lets a process that Create made suspended run, and lets go of its handles.
+  virtual void Resume(const StartAttempt& created) = 0;
   // Hands a file to the shell: a program started with the elevation prompt
-  // (`elevate`), or a document opened with its associated program.
+  // (`elevate`, shown over the window `owner` when not 0), or a document
+  // opened with its associated program. Returns only once the shell has
+  // answered, which with the prompt is when the person has.
   virtual StartAttempt Open(const std::string& file, const std::string& parameters, const std::string& folder,
-                            int showCommand, std::uint32_t priorityClass, bool elevate) = 0;
+                            int showCommand, std::uint32_t priorityClass, bool elevate, std::uintptr_t owner) = 0;
   virtual bool FileExists(const std::string& path) = 0;
   // The system's description of an error code, in the system's language.
   virtual std::string ErrorText(std::uint32_t error) = 0;
@@ -66,20 +77,16 @@ enum class StartRoute {
   Created,        // started as asked
   Elevated,       // started through the elevation prompt
   OpenedByShell,  // not a program: opened with its associated program
+  NeedsShell,     // not created: the shell must take it (the error says why)
   Failed,
 };
 
 struct StartOutcome {
   StartRoute route = StartRoute::Failed;
   std::uint32_t processId = 0;
-  std::uint32_t error = 0;  // of the last try, when it failed
+  std::uint32_t error = 0;          // of the last try, when it failed; why the shell is needed
+  std::uint32_t priorityError = 0;  // started, but the priority class was refused
 };
-
-// Creates the process; a program that needs administrator rights is started
-// again through the elevation prompt, and a file that is not a program is
-// opened through the shell.
-StartOutcome StartProgram(ProcessStarter& starter, const std::string& commandLine, const std::string& folder,
-                          int showCommand, std::uint32_t creationFlags);
 
 // One start, with what the launcher tells the user about it afterwards.
 struct StartRequest {
@@ -88,26 +95,53 @@ struct StartRequest {
   std::string folder;
   int showCommand = 1;
   std::uint32_t creationFlags = 0;
+  std::uintptr_t promptOwner = 0;  // the window the elevation prompt comes up over
 };
 
 struct StartDone {
   StartRequest request;
   StartOutcome outcome;
+  bool fromShell = false;  // the shell's answer to a start whose creation came back before
 };
 
-// StartProgram for a request, marking the trace when the platform has returned.
-StartOutcome StartProgram(ProcessStarter& starter, const StartRequest& request);
+// The creation, which never waits for a person: the process is created
+// suspended, allowed the foreground (by `rights`, when given) before its first
+// instruction, then let run; a program that needs administrator rights, or a
+// file that is not a program, comes back as NeedsShell. Marks the trace.
+StartOutcome CreateStep(ProcessStarter& starter, const StartRequest& request, ForegroundRights* rights);
+// The shell's part of a start CreateStep handed on: the elevation prompt
+// (which waits for the person) or the associated program.
+StartOutcome ShellStep(ProcessStarter& starter, const StartRequest& request, const StartOutcome& created);
+// Both steps in place.
+StartOutcome StartProgram(ProcessStarter& starter, const StartRequest& request, ForegroundRights* rights = nullptr);
 
 // Where starts go to be carried out away from the caller's thread.
 class StartQueue {
  public:
-  // False when the start cannot be queued: the caller starts it in place.
+  // Queues a creation. False when it cannot be queued: the caller starts it in place.
   virtual bool Submit(StartRequest request) = 0;
-  // The starts carried out since the last call, in the order submitted.
+  // Queues the shell's part of a start whose creation came back NeedsShell
+  // (`created`); it may wait for a person, and never holds up creations.
+  // False when the queue is stopping.
+  virtual bool SubmitToShell(StartRequest request, StartOutcome created) = 0;
+  // The steps carried out since the last call, each queue's in the order submitted.
   virtual std::vector<StartDone> TakeDone() = 0;
 
  protected:
   ~StartQueue() = default;
+};
+
+// A window of ours for the elevation prompt to come up over: the prompt shows
+// in front only when its owner is the foreground window, else only as a
+// flashing taskbar button.
+class PromptOwner {
+ public:
+  virtual ~PromptOwner() = default;
+  // Brings the owner to the front, which this program may do while it holds
+  // the foreground right of the key press; its handle, or 0 when there is none.
+  virtual std::uintptr_t BringForward() = 0;
+  // No prompt waits any more: the owner goes, and the window before it comes back.
+  virtual void LetGo() = 0;
 };
 
 class Launcher {
@@ -116,8 +150,14 @@ class Launcher {
   virtual void LaunchProgram(const std::string& name, const std::string& commandLine,
                              const std::string& folder, std::uint8_t window, std::uint8_t priority) = 0;
   // Runs `then` once no launch is under way: at once when none is, else after
-  // the last one has returned, so that its process is there to be seen.
+  // the last creation has returned, so that its process is there to be seen.
+  // A start waiting at the elevation prompt is not under way: it waits for a
+  // person, and a press never does.
   virtual void WhenIdle(std::function<void()> then) { then(); }
+  // A running copy of the entry's program could not be ended (`error`: the
+  // platform's reason); the failure box says so.
+  virtual void EndRefused(const std::string& /*name*/, const std::string& /*commandLine*/,
+                          std::uint32_t /*error*/) {}
 };
 
 // The SuccRun and FailRun switches of the settings; off, as a settings file
@@ -132,26 +172,31 @@ class ProgramLauncher : public Launcher {
   // Texts and switches are read at each launch, so they follow the settings.
   // The handoff, when given, passes the new process the right to take the
   // foreground. With a queue, processes are created there and the launch ends
-  // in TakeFinished; without one, or when it refuses, in place.
+  // in TakeFinished; without one, or when it refuses, in place. The prompt
+  // owner, when given, is brought forward for a start that needs elevation.
   ProgramLauncher(ProcessStarter& starter, MessageBoxes& boxes, const LanguageTexts& texts,
                   const LaunchNotices& notices, WorkingSet& workingSet, ForegroundHandoff* handoff = nullptr,
-                  StartQueue* queue = nullptr)
+                  StartQueue* queue = nullptr, PromptOwner* promptOwner = nullptr)
       : starter_(starter),
         boxes_(boxes),
         texts_(texts),
         notices_(notices),
         workingSet_(workingSet),
         handoff_(handoff),
-        queue_(queue) {}
+        queue_(queue),
+        promptOwner_(promptOwner) {}
 
   void LaunchProgram(const std::string& name, const std::string& commandLine, const std::string& folder,
                      std::uint8_t window, std::uint8_t priority) override;
   void WhenIdle(std::function<void()> then) override;
+  void EndRefused(const std::string& name, const std::string& commandLine, std::uint32_t error) override;
   // Ends the launches the queue has carried out: the foreground right, the
-  // notices, then what waited for them.
+  // notices, then what waited for them; a start the shell must take goes on
+  // to the queue's shell side.
   void TakeFinished();
 
  private:
+  void HandToShell(StartRequest request, const StartOutcome& created);
   void Finish(const StartRequest& request, const StartOutcome& outcome);
   void RunWaiting();
 
@@ -162,7 +207,9 @@ class ProgramLauncher : public Launcher {
   WorkingSet& workingSet_;
   ForegroundHandoff* handoff_;
   StartQueue* queue_;
-  int underWay_ = 0;
+  PromptOwner* promptOwner_;
+  int underWay_ = 0;       // creations not yet returned
+  int promptsOpen_ = 0;    // elevated starts the shell has not answered
   std::deque<std::function<void()>> waiting_;
 };
 

@@ -84,5 +84,19 @@ TEST_F(RealLaunch, DocumentOpensWithItsAssociatedProgram) {
   RegDeleteTreeA(HKEY_CLASSES_ROOT, ".vantordoc");
 }
 
+// The owner the elevation prompt comes up over: brought to the front, as the
+// prompt needs, and hidden again once no prompt waits.
+TEST(PromptOwner, ComesForwardAndGoes) {
+  PromptOwnerWindow owner;
+  const HWND window = reinterpret_cast<HWND>(owner.BringForward());
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_EQ(GetForegroundWindow(), window);
+  EXPECT_EQ(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, WS_EX_TOOLWINDOW);  // no taskbar button
+  EXPECT_EQ(reinterpret_cast<HWND>(owner.BringForward()), window);  // one for the program's life
+  owner.LetGo();
+  EXPECT_FALSE(IsWindowVisible(window));
+}
+
 }  // namespace
 }  // namespace vantor::win

@@ -28,16 +28,29 @@ StartAttempt CreateProcessStarter::Create(const std::string& commandLine, const 
   }
   attempt.started = created.hProcess != nullptr;
   attempt.processId = created.dwProcessId;
-  if (created.hThread) CloseHandle(created.hThread);
   if (created.hProcess) CloseHandle(created.hProcess);
+  // Held for Resume when suspended; a thread already running needs no handle.
+  if (creationFlags & CREATE_SUSPENDED)
+    attempt.suspendedThread = reinterpret_cast<std::uintptr_t>(created.hThread);
+  else if (created.hThread)
+    CloseHandle(created.hThread);
   return attempt;
+}
+
+void CreateProcessStarter::Resume(const StartAttempt& created) {
+  HANDLE thread = reinterpret_cast<HANDLE>(created.suspendedThread);
+  if (!thread) return;
+  ResumeThread(thread);
+  CloseHandle(thread);
 }
 
 StartAttempt CreateProcessStarter::Open(const std::string& file, const std::string& parameters,
                                         const std::string& folder, int showCommand, std::uint32_t priorityClass,
-                                        bool elevate) {
+                                        bool elevate, std::uintptr_t owner) {
   SHELLEXECUTEINFOA info{};
   info.cbSize = sizeof(info);
+  // The prompt comes up in front only over an owner that is the foreground window.
+  info.hwnd = reinterpret_cast<HWND>(owner);
   // The process handle, for its id and priority; no error box of the shell's
   // own, the launcher reports; wait for a DDE conversation to end, since
   // the apartment is left straight after.
@@ -58,8 +71,11 @@ StartAttempt CreateProcessStarter::Open(const std::string& file, const std::stri
   attempt.started = true;
   if (info.hProcess) {
     attempt.processId = GetProcessId(info.hProcess);
-    // Best effort: an elevated process may not be ours to change.
-    if (priorityClass) SetPriorityClass(info.hProcess, priorityClass);
+    // An elevated process may not be ours to change: the launcher reports it.
+    if (priorityClass && !SetPriorityClass(info.hProcess, priorityClass)) {
+      const DWORD error = GetLastError();
+      attempt.priorityError = error ? error : ERROR_ACCESS_DENIED;
+    }
     CloseHandle(info.hProcess);
   }
   return attempt;
@@ -81,6 +97,30 @@ std::string CreateProcessStarter::ErrorText(std::uint32_t error) {
   while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == ' '))
     result.pop_back();
   return result;
+}
+
+PromptOwnerWindow::~PromptOwnerWindow() {
+  if (window_) DestroyWindow(static_cast<HWND>(window_));
+}
+
+// An unseen popup of one pixel with no taskbar button: what is shown is the
+// prompt. Made on the window thread, which owns it.
+std::uintptr_t PromptOwnerWindow::BringForward() {
+  if (!window_)
+    window_ = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_LAYERED, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr,
+                              nullptr, GetModuleHandleA(nullptr), nullptr);
+  const HWND window = static_cast<HWND>(window_);
+  if (!window) return 0;
+  SetLayeredWindowAttributes(window, 0, 0, LWA_ALPHA);
+  ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);
+  return reinterpret_cast<std::uintptr_t>(window);
+}
+
+// Hiding the foreground window hands the foreground to the window below it,
+// which is the one the user was in, unless the started program has taken it.
+void PromptOwnerWindow::LetGo() {
+  if (window_) ShowWindow(static_cast<HWND>(window_), SW_HIDE);
 }
 
 void PlatformForegroundRights::AllowForeground(std::uint32_t processId) { AllowSetForegroundWindow(processId); }

@@ -12,10 +12,25 @@ class CreateProcessStarter : public ProcessStarter {
  public:
   StartAttempt Create(const std::string& commandLine, const std::string& folder, int showCommand,
                       std::uint32_t creationFlags) override;
+  void Resume(const StartAttempt& created) override;
   StartAttempt Open(const std::string& file, const std::string& parameters, const std::string& folder,
-                    int showCommand, std::uint32_t priorityClass, bool elevate) override;
+                    int showCommand, std::uint32_t priorityClass, bool elevate, std::uintptr_t owner) override;
   bool FileExists(const std::string& path) override;
   std::string ErrorText(std::uint32_t error) override;
+};
+
+// Used on the window thread only.
+class PromptOwnerWindow : public PromptOwner {
+ public:
+  PromptOwnerWindow() = default;
+  ~PromptOwnerWindow() override;
+  PromptOwnerWindow(const PromptOwnerWindow&) = delete;
+  PromptOwnerWindow& operator=(const PromptOwnerWindow&) = delete;
+  std::uintptr_t BringForward() override;
+  void LetGo() override;
+
+ private:
+  void* window_ = nullptr;  // the HWND, made on first use
 };
 
 class PlatformForegroundRights : public ForegroundRights {

@@ -8,7 +8,7 @@ namespace vantor {
 
 bool SnapshotProcessControl::IsRunning(const std::string& fileName) {
   for (const ProcessInfo& process : system_.Snapshot())
-    if (ProcessBelongsTo(process.exeName, fileName)) return system_.MayTerminate(process.id);
+    if (ProcessBelongsTo(process.exeName, fileName)) return system_.Runs(process.id);
   return false;
 }
 
@@ -25,28 +25,29 @@ std::vector<bool> SnapshotProcessControl::RunningAll(const std::vector<std::stri
     firstByKey.emplace(UpperAscii(FileNamePart(processes[i].exeName)), i);
   }
 
-  std::unordered_map<std::size_t, bool> mayTerminate;  // one open per process
+  std::unordered_map<std::size_t, bool> runs;  // one open per process
   for (std::size_t n = 0; n < fileNames.size(); ++n) {
     const auto found = firstByKey.find(UpperAscii(fileNames[n]));
     if (found == firstByKey.end()) continue;
     const std::size_t index = found->second;
-    auto known = mayTerminate.find(index);
-    if (known == mayTerminate.end())
-      known = mayTerminate.emplace(index, system_.MayTerminate(processes[index].id)).first;
+    auto known = runs.find(index);
+    if (known == runs.end()) known = runs.emplace(index, system_.Runs(processes[index].id)).first;
     running[n] = known->second;
   }
   return running;
 }
 
-bool SnapshotProcessControl::TerminateProgram(const std::string& fileName) {
-  bool attempted = false;
-  bool lastSucceeded = false;
+ProgramEnd SnapshotProcessControl::TerminateProgram(const std::string& fileName) {
+  ProgramEnd end;
   for (const ProcessInfo& process : system_.Snapshot()) {
     if (!ProcessBelongsTo(process.exeName, fileName)) continue;
-    attempted = true;
-    lastSucceeded = system_.Terminate(process.id);
+    end.found = true;
+    if (const std::uint32_t error = system_.Terminate(process.id)) {
+      end.refused = true;
+      end.error = error;
+    }
   }
-  return attempted && lastSucceeded;
+  return end;
 }
 
 }  // namespace vantor

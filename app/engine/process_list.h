@@ -21,10 +21,13 @@ class ProcessSystem {
   virtual ~ProcessSystem() = default;
   // All processes, in the order the system lists them; empty when that fails.
   virtual std::vector<ProcessInfo> Snapshot() = 0;
-  // The process can be opened with the right to terminate it (the handle is closed at once).
-  virtual bool MayTerminate(std::uint32_t id) = 0;
-  // Opens the process for termination and ends it with exit code 0.
-  virtual bool Terminate(std::uint32_t id) = 0;
+  // The process can be opened for a query and has not ended. Only the
+  // limited query right is asked for: the system grants it across integrity
+  // levels, so an elevated process of the user's counts too.
+  virtual bool Runs(std::uint32_t id) = 0;
+  // Opens the process with the right to end it and ends it with exit code 0;
+  // 0 when it ended, else the platform's error (refused for an elevated one).
+  virtual std::uint32_t Terminate(std::uint32_t id) = 0;
 };
 
 class SnapshotProcessControl : public ProcessControl {
@@ -32,12 +35,12 @@ class SnapshotProcessControl : public ProcessControl {
   explicit SnapshotProcessControl(ProcessSystem& system) : system_(system) {}
 
   // Only the first process of the program is looked at: if it cannot be
-  // opened, the program counts as not running.
+  // opened even for a query, the program counts as not running.
   bool IsRunning(const std::string& fileName) override;
   // Each name judged as IsRunning would judge it, all against one snapshot.
   std::vector<bool> RunningAll(const std::vector<std::string>& fileNames) override;
-  // Every copy; true when the last attempt succeeded, false when none was made.
-  bool TerminateProgram(const std::string& fileName) override;
+  // Every copy; a refusal leaves the others ended all the same.
+  ProgramEnd TerminateProgram(const std::string& fileName) override;
 
  private:
   ProcessSystem& system_;

@@ -10,7 +10,9 @@
 namespace vantor {
 namespace {
 
+using testing::Access;
 using testing::FakeProcesses;
+using testing::kAccessDenied;
 
 TEST(ProcessBelongsTo, NameRule) {
   struct Case {
@@ -36,16 +38,20 @@ TEST(ProcessBelongsTo, NameRule) {
     EXPECT_EQ(ProcessBelongsTo(c.reported, c.fileName), c.belongs) << c.reported << " / " << c.fileName;
 }
 
+// Running means we may look at it: a copy with administrator rights runs
+// although we may not end it; one of another user's does not.
 TEST(ProcessControl, IsRunningLooksAtTheFirstCopyOnly) {
   FakeProcesses system;
-  system.Add("C:\\Apps\\guarded.exe", /*mayTerminate=*/false);
+  system.Add("C:\\Apps\\guarded.exe", Access::None);
   system.Add("C:\\Apps\\GUARDED.EXE");
   system.Add("C:\\Apps\\free.exe");
+  system.Add("C:\\Apps\\elevated.exe", Access::QueryOnly);
   SnapshotProcessControl control(system);
   EXPECT_FALSE(control.IsRunning("guarded.exe"));
   EXPECT_TRUE(control.IsRunning("FREE.EXE"));
+  EXPECT_TRUE(control.IsRunning("elevated.exe"));
   EXPECT_FALSE(control.IsRunning("missing.exe"));
-  EXPECT_EQ(system.snapshots, 3);
+  EXPECT_EQ(system.snapshots, 4);
 }
 
 TEST(ProcessControl, TerminateEndsEveryCopy) {
@@ -54,21 +60,31 @@ TEST(ProcessControl, TerminateEndsEveryCopy) {
   system.Add("other.exe");
   system.Add("D:\\TWO.EXE");
   SnapshotProcessControl control(system);
-  EXPECT_TRUE(control.TerminateProgram("Two.exe"));
+  ProgramEnd end = control.TerminateProgram("Two.exe");
+  EXPECT_TRUE(end.found);
+  EXPECT_FALSE(end.refused);
   EXPECT_EQ(system.terminated, (std::vector<std::string>{"two.exe", "D:\\TWO.EXE"}));
   EXPECT_FALSE(control.IsRunning("two.exe"));
   EXPECT_TRUE(control.IsRunning("other.exe"));
-  EXPECT_FALSE(control.TerminateProgram("two.exe"));  // none attempted
+  end = control.TerminateProgram("two.exe");
+  EXPECT_FALSE(end.found);
+  EXPECT_FALSE(end.refused);
 }
 
-TEST(ProcessControl, TerminateReportsTheLastAttempt) {
-  FakeProcesses system;
-  system.Add("x.exe");
-  system.Add("x.exe", /*mayTerminate=*/false);
-  SnapshotProcessControl control(system);
-  EXPECT_FALSE(control.TerminateProgram("x.exe"));
-  EXPECT_EQ(system.terminated.size(), 1u);
-  ASSERT_EQ(system.list.size(), 1u);  // the guarded copy is left running
+// A refusal anywhere is reported, whichever copy comes last.
+TEST(ProcessControl, TerminateReportsARefusal) {
+  for (int refusedFirst = 0; refusedFirst < 2; ++refusedFirst) {
+    FakeProcesses system;
+    if (refusedFirst) system.Add("x.exe", Access::QueryOnly);
+    system.Add("x.exe");
+    if (!refusedFirst) system.Add("x.exe", Access::QueryOnly);
+    SnapshotProcessControl control(system);
+    const ProgramEnd end = control.TerminateProgram("x.exe");
+    EXPECT_TRUE(end.refused) << refusedFirst;
+    EXPECT_EQ(end.error, kAccessDenied) << refusedFirst;
+    EXPECT_EQ(system.terminated.size(), 1u) << refusedFirst;
+    EXPECT_EQ(system.list.size(), 1u) << refusedFirst;  // the elevated copy is left running
+  }
 }
 
 // The one-snapshot answer must be the per-name answer on the same list,
@@ -82,7 +98,8 @@ TEST(ProcessControl, RunningAllEqualsIsRunningPerName) {
     FakeProcesses system;
     const int count = static_cast<int>(random() % 12);
     for (int i = 0; i < count; ++i)
-      system.Add(folders[random() % folders.size()] + stems[random() % stems.size()], random() % 3 != 0);
+      system.Add(folders[random() % folders.size()] + stems[random() % stems.size()],
+                 static_cast<Access>(random() % 3));
     std::vector<std::string> names;
     for (const std::string& stem : stems) names.push_back(stem);
     for (const std::string& stem : stems) names.push_back(UpperAscii(stem));

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <sddl.h>
 
 #include <chrono>
 #include <vector>
@@ -75,7 +77,9 @@ TEST_F(RunningCopies, RunningAllEqualsIsRunningForEveryProcess) {
 }
 
 TEST_F(RunningCopies, TerminateEndsBothCopies) {
-  EXPECT_TRUE(control.TerminateProgram("vtprobe.exe"));
+  const ProgramEnd end = control.TerminateProgram("vtprobe.exe");
+  EXPECT_TRUE(end.found);
+  EXPECT_FALSE(end.refused);
   EXPECT_EQ(WaitForMultipleObjects(2, copies.data(), TRUE, 5000), WAIT_OBJECT_0);
   for (HANDLE copy : copies) {
     DWORD code = 1;
@@ -83,7 +87,45 @@ TEST_F(RunningCopies, TerminateEndsBothCopies) {
     EXPECT_EQ(code, 0u);
   }
   EXPECT_FALSE(control.IsRunning("vtprobe.exe"));
-  EXPECT_FALSE(control.TerminateProgram("vtprobe.exe"));
+  EXPECT_FALSE(control.TerminateProgram("vtprobe.exe").found);
+}
+
+// As a process started through the elevation prompt is to us: its security
+// grants the limited query and no right to end it. It runs all the same, and
+// ending it is refused with the system's reason.
+TEST(GuardedCopy, RunsButIsNotOursToEnd) {
+  const std::string folder = NewTempFolder("vantor-guarded");
+  const std::string program = folder + "VTGUARD.EXE";
+  ASSERT_TRUE(CopyFileA((ExeFolder() + "probe.exe").c_str(), program.c_str(), FALSE));
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  // Everyone: query limited information and synchronize only.
+  ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA("D:(A;;0x101000;;;WD)", SDDL_REVISION_1,
+                                                                   &descriptor, nullptr));
+  SECURITY_ATTRIBUTES attributes{sizeof(attributes), descriptor, FALSE};
+  const std::string record = folder + "guarded.txt";
+  std::string line = program + " " + record + " stay";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION created{};
+  ASSERT_TRUE(CreateProcessA(nullptr, line.data(), &attributes, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                             &created));
+  LocalFree(descriptor);
+  CloseHandle(created.hThread);
+  ASSERT_NE(WaitForFile(record, 10s), "");
+
+  ToolHelpProcesses system;
+  SnapshotProcessControl control{system};
+  EXPECT_TRUE(control.IsRunning("vtguard.exe"));
+  const ProgramEnd end = control.TerminateProgram("vtguard.exe");
+  EXPECT_TRUE(end.found);
+  EXPECT_TRUE(end.refused);
+  EXPECT_EQ(end.error, static_cast<std::uint32_t>(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(WaitForSingleObject(created.hProcess, 200), static_cast<DWORD>(WAIT_TIMEOUT));  // still running
+
+  TerminateProcess(created.hProcess, 0);  // our own handle has every right
+  WaitForSingleObject(created.hProcess, 5000);
+  CloseHandle(created.hProcess);
+  EXPECT_FALSE(control.IsRunning("vtguard.exe"));
 }
 
 TEST_F(RunningCopies, StatusPassPostsItsResultToTheWindow) {

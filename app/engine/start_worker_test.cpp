@@ -6,8 +6,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
+
+#include "base/worker_sync.h"
 
 namespace vantor {
 namespace {
@@ -28,17 +31,23 @@ class GatedStarter : public ProcessStarter {
       threads.push_back(std::this_thread::get_id());
     }
     if (commandLine == "missing.exe") return {false, 0, 2};
+    if (commandLine == "admin.exe") return {false, 0, kErrorElevationRequired};
     return {true, static_cast<std::uint32_t>(100 + creations), 0};
   }
-  StartAttempt Open(const std::string&, const std::string&, const std::string&, int, std::uint32_t,
-                    bool) override {
-    return {};
+  void Resume(const StartAttempt&) override { ++resumed; }
+  // As the shell with the elevation prompt: returns once the person has answered.
+  StartAttempt Open(const std::string&, const std::string&, const std::string&, int, std::uint32_t, bool,
+                    std::uintptr_t) override {
+    prompted.set_value();
+    answered.get_future().wait();
+    return {true, 500, 0};
   }
   bool FileExists(const std::string&) override { return false; }
   std::string ErrorText(std::uint32_t) override { return {}; }
 
   std::promise<void> entered, release;
-  std::atomic<int> creations{0};
+  std::promise<void> prompted, answered;
+  std::atomic<int> creations{0}, resumed{0};
   std::mutex mutex;
   std::vector<std::thread::id> threads;
 };
@@ -50,9 +59,9 @@ struct DoneSignal {
     ++count;
     changed.notify_all();
   }
-  bool WaitFor(int wanted) {
+  bool WaitFor(int wanted, std::chrono::milliseconds bound = 5s) {
     std::unique_lock<std::mutex> lock(mutex);
-    return changed.wait_for(lock, 5s, [&] { return count >= wanted; });
+    return changed.wait_for(lock, bound, [&] { return count >= wanted; });
   }
   std::mutex mutex;
   std::condition_variable changed;
@@ -64,7 +73,7 @@ StartRequest Request(const std::string& commandLine) { return {"Name " + command
 TEST(StartWorker, StartsAwayFromTheCallerInOrderAndReportsEachOnce) {
   GatedStarter starter;
   DoneSignal signal;
-  StartWorker worker(starter, [&signal] { signal(); });
+  StartWorker worker(starter, nullptr, [&signal] { signal(); });
 
   ASSERT_TRUE(worker.Submit(Request("first.exe")));
   ASSERT_EQ(starter.entered.get_future().wait_for(5s), std::future_status::ready);
@@ -88,23 +97,57 @@ TEST(StartWorker, StartsAwayFromTheCallerInOrderAndReportsEachOnce) {
   EXPECT_EQ(done[2].outcome.processId, 103u);
   EXPECT_TRUE(worker.TakeDone().empty());  // taken once
 
-  worker.Stop();
+  EXPECT_EQ(starter.resumed, 2);
+  EXPECT_TRUE(worker.Stop(kWaitForever));
   for (const std::thread::id& thread : starter.threads) EXPECT_NE(thread, std::this_thread::get_id());
 }
 
 TEST(StartWorker, StopWaitsForTheStartUnderWayAndDropsTheRest) {
   GatedStarter starter;
-  StartWorker worker(starter, [] {});
+  StartWorker worker(starter, nullptr, [] {});
   ASSERT_TRUE(worker.Submit(Request("first.exe")));
   ASSERT_EQ(starter.entered.get_future().wait_for(5s), std::future_status::ready);
   ASSERT_TRUE(worker.Submit(Request("second.exe")));
 
-  auto stopped = std::async(std::launch::async, [&worker] { worker.Stop(); });
+  auto stopped = std::async(std::launch::async, [&worker] { worker.Stop(kWaitForever); });
   EXPECT_EQ(stopped.wait_for(50ms), std::future_status::timeout);  // the first start is still under way
   starter.release.set_value();
   ASSERT_EQ(stopped.wait_for(5s), std::future_status::ready);
   EXPECT_EQ(starter.creations, 1);
   EXPECT_FALSE(worker.Submit(Request("late.exe")));  // refused: the launcher starts it in place
+}
+
+// A prompt left open holds back neither the creations behind it nor exit.
+TEST(StartWorker, AnOpenPromptHoldsBackNoCreationAndExitWaitsABoundedTime) {
+  GatedStarter starter;
+  starter.release.set_value();
+  DoneSignal signal;
+  auto worker = std::make_unique<StartWorker>(starter, nullptr, [&signal] { signal(); });
+
+  ASSERT_TRUE(worker->Submit(Request("admin.exe")));
+  ASSERT_TRUE(signal.WaitFor(1));
+  std::vector<StartDone> done = worker->TakeDone();
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done[0].outcome.route, StartRoute::NeedsShell);
+  EXPECT_FALSE(done[0].fromShell);
+  ASSERT_TRUE(worker->SubmitToShell(done[0].request, done[0].outcome));
+  ASSERT_EQ(starter.prompted.get_future().wait_for(5s), std::future_status::ready);
+
+  ASSERT_TRUE(worker->Submit(Request("first.exe")));
+  ASSERT_TRUE(signal.WaitFor(2));  // created while the prompt is open
+  done = worker->TakeDone();
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done[0].request.commandLine, "first.exe");
+  EXPECT_EQ(done[0].outcome.route, StartRoute::Created);
+
+  ASSERT_TRUE(worker->SubmitToShell(Request("second-admin.exe"), {StartRoute::NeedsShell, 0, 740}));
+  EXPECT_FALSE(worker->Stop(50));  // the person has not answered: exit goes on without them
+  EXPECT_FALSE(worker->Submit(Request("late.exe")));
+  worker.reset();  // the program's end; the lane waiting for the person stays whole
+
+  starter.answered.set_value();
+  EXPECT_FALSE(signal.WaitFor(3, 300ms));  // the answer reports to nobody
+  EXPECT_EQ(starter.creations, 2);
 }
 
 }  // namespace

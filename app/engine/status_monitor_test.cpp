@@ -86,7 +86,7 @@ class GatedProcesses : public ProcessControl {
     ++passes;
     return out;
   }
-  bool TerminateProgram(const std::string&) override { return false; }
+  ProgramEnd TerminateProgram(const std::string&) override { return {}; }
   std::promise<void> entered, release;
   std::atomic<int> passes{0};
 };
@@ -94,7 +94,7 @@ class GatedProcesses : public ProcessControl {
 TEST_F(StatusFixture, WorkerChecksOnOneSnapshotAndMatchesThePerEntryMethod) {
   FakeProcesses system;
   system.Add("C:\\x\\A.EXE");
-  system.Add("c.exe", /*mayTerminate=*/false);
+  system.Add("c.exe", testing::Access::None);
   system.Add("b.exe");
   SnapshotProcessControl control(system);
   std::promise<void> ready;

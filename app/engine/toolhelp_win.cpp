@@ -14,6 +14,12 @@ void* Bind(HMODULE kernel, const char* name) {
   return kernel ? reinterpret_cast<void*>(GetProcAddress(kernel, name)) : nullptr;
 }
 
+// A failure must read as one even should the system leave no code.
+std::uint32_t LastErrorOr(DWORD fallback) {
+  const DWORD error = GetLastError();
+  return error ? error : fallback;
+}
+
 }  // namespace
 
 ToolHelpProcesses::ToolHelpProcesses() {
@@ -40,19 +46,21 @@ std::vector<ProcessInfo> ToolHelpProcesses::Snapshot() {
   return processes;
 }
 
-bool ToolHelpProcesses::MayTerminate(std::uint32_t id) {
-  HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, id);
+bool ToolHelpProcesses::Runs(std::uint32_t id) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
   if (!process) return false;
+  DWORD code = 0;
+  const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
   CloseHandle(process);
-  return true;
+  return running;
 }
 
-bool ToolHelpProcesses::Terminate(std::uint32_t id) {
+std::uint32_t ToolHelpProcesses::Terminate(std::uint32_t id) {
   HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, id);
-  if (!process) return false;
-  const bool ended = TerminateProcess(process, 0) != 0;
+  if (!process) return LastErrorOr(ERROR_ACCESS_DENIED);
+  const std::uint32_t error = TerminateProcess(process, 0) ? 0 : LastErrorOr(ERROR_ACCESS_DENIED);
   CloseHandle(process);
-  return ended;
+  return error;
 }
 
 }  // namespace vantor::win

@@ -9,8 +9,8 @@ class ToolHelpProcesses : public ProcessSystem {
  public:
   ToolHelpProcesses();
   std::vector<ProcessInfo> Snapshot() override;
-  bool MayTerminate(std::uint32_t id) override;
-  bool Terminate(std::uint32_t id) override;
+  bool Runs(std::uint32_t id) override;
+  std::uint32_t Terminate(std::uint32_t id) override;
 
  private:
   void* createSnapshot_ = nullptr;

@@ -17,6 +17,9 @@ constexpr AddedTextKey kKeys[] = {
     {"GUI", "FrontCheck", "Bring its window to the front if it runs"},
     {"GUI", "OkButton", "OK"},
     {"GUI", "CancelButton", "Cancel"},
+    {"MESSAGES", "EndRefusedBefore", "Could not end "},
+    {"MESSAGES", "EndRefusedAfter", ": Windows refused. It may run with administrator rights."},
+    {"MESSAGES", "PriorityRefused", "Windows refused its priority: it runs at the priority Windows gave it."},
 };
 static_assert(sizeof(kKeys) / sizeof(kKeys[0]) == static_cast<std::size_t>(AddedText::Count),
               "one key for each added text");

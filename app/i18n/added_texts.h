@@ -23,6 +23,9 @@ enum class AddedText {
   FrontCheck,
   OkButton,
   CancelButton,
+  EndRefusedBefore,  // "Could not end " + name + after
+  EndRefusedAfter,
+  PriorityRefused,   // a started program's priority class was refused
   Count,
 };
 

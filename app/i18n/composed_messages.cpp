@@ -43,6 +43,23 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& sep
   return text;
 }
 
+// A program's start and how it went when not as asked, one line each.
+std::string StartedLines(const LanguageTexts& texts, const std::string& name, LaunchOutcomeText how) {
+  std::string text = M(texts, 31) + name + M(texts, 32);
+  if (how == LaunchOutcomeText::Elevated) text += kCR + M(texts, msg::kElevated);
+  if (how == LaunchOutcomeText::OpenedByShell) text += kCR + M(texts, msg::kOpenedByShell);
+  return text;
+}
+
+std::string SystemSaid(const LanguageTexts& texts, const std::string& systemReason) {
+  return systemReason.empty() ? std::string() : kCR + M(texts, msg::kSystemSaid) + systemReason;
+}
+
+// CR CR + Str[35] + command line + Str[36].
+std::string FileLines(const LanguageTexts& texts, const std::string& commandLine) {
+  return std::string(2, kCR) + M(texts, msg::kFileBefore) + commandLine + M(texts, msg::kFileAfter);
+}
+
 std::size_t Index(DuplicateSearch search) { return static_cast<std::size_t>(search); }
 
 }  // namespace
@@ -61,10 +78,19 @@ std::string CloseQuestion(const LanguageTexts& texts, const std::string& name, c
 
 std::string LaunchedNotice(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
                            LaunchOutcomeText how) {
-  std::string text = M(texts, 31) + name + M(texts, 32);
-  if (how == LaunchOutcomeText::Elevated) text += kCR + M(texts, msg::kElevated);
-  if (how == LaunchOutcomeText::OpenedByShell) text += kCR + M(texts, msg::kOpenedByShell);
-  return text + kCR + kCR + M(texts, msg::kFileBefore) + commandLine + M(texts, msg::kFileAfter);
+  return StartedLines(texts, name, how) + FileLines(texts, commandLine);
+}
+
+std::string PriorityRefusedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
+                                 LaunchOutcomeText how, const std::string& systemReason) {
+  return StartedLines(texts, name, how) + kCR + texts.added[AddedText::PriorityRefused] +
+         SystemSaid(texts, systemReason) + FileLines(texts, commandLine);
+}
+
+std::string EndRefusedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
+                            const std::string& systemReason) {
+  return texts.added[AddedText::EndRefusedBefore] + name + texts.added[AddedText::EndRefusedAfter] +
+         SystemSaid(texts, systemReason) + FileLines(texts, commandLine);
 }
 
 std::string LaunchFailedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,

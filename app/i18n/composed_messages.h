@@ -24,6 +24,12 @@ std::string LaunchedNotice(const LanguageTexts& texts, const std::string& name, 
                            LaunchOutcomeText how = LaunchOutcomeText::Started);
 std::string LaunchFailedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
                               const std::string& systemReason = {});
+// Started, but its priority class was refused (a process of higher rights).
+std::string PriorityRefusedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
+                                 LaunchOutcomeText how, const std::string& systemReason);
+// A running copy could not be ended for Restart or Close.
+std::string EndRefusedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
+                            const std::string& systemReason);
 
 // The editor's test run: the name and file boxes' texts, an empty box shown
 // as the "empty" fragment.

@@ -20,7 +20,9 @@ App::App(win::HookChannel& channel, win::HookLibrary& library)
 // The window goes before the controls its panels own, on every path.
 App::~App() {
   if (statusWorker_) statusWorker_->Stop();
-  starts_.Stop();
+  // A start waiting for a person at the elevation prompt does not keep the
+  // program: it is left behind after the bound.
+  starts_.Stop(kStopBoundMs);
   window_.DestroyNow();
 }
 

@@ -30,16 +30,22 @@ class FakeKeys : public KeyStateReader {
   int reads = 0;
 };
 
+// What we may do to a process: an elevated one of the user's may be looked
+// at but not ended; one of another user's, or a protected one, not even that.
+enum class Access { Full, QueryOnly, None };
+
+constexpr std::uint32_t kAccessDenied = 5;
+
 // A process list; counts snapshots, records terminations.
 class FakeProcesses : public ProcessSystem {
  public:
   struct Process {
     std::uint32_t id;
     std::string exeName;
-    bool mayTerminate = true;
+    Access access = Access::Full;
   };
-  void Add(const std::string& exeName, bool mayTerminate = true) {
-    list.push_back({nextId++, exeName, mayTerminate});
+  void Add(const std::string& exeName, Access access = Access::Full) {
+    list.push_back({nextId++, exeName, access});
   }
   std::vector<ProcessInfo> Snapshot() override {
     ++snapshots;
@@ -47,18 +53,18 @@ class FakeProcesses : public ProcessSystem {
     for (const Process& p : list) out.push_back({p.id, p.exeName});
     return out;
   }
-  bool MayTerminate(std::uint32_t id) override {
+  bool Runs(std::uint32_t id) override {
     ++opens;
     const Process* p = Find(id);
-    return p && p->mayTerminate;
+    return p && p->access != Access::None;
   }
-  bool Terminate(std::uint32_t id) override {
+  std::uint32_t Terminate(std::uint32_t id) override {
     const Process* p = Find(id);
-    if (!p || !p->mayTerminate) return false;
+    if (!p || p->access != Access::Full) return kAccessDenied;
     terminated.push_back(p->exeName);
     list.erase(std::remove_if(list.begin(), list.end(), [id](const Process& q) { return q.id == id; }),
                list.end());
-    return true;
+    return 0;
   }
   const Process* Find(std::uint32_t id) const {
     for (const Process& p : list)
@@ -128,6 +134,9 @@ class FakeLauncher : public Launcher {
       waiting.push_back(std::move(then));
     else
       then();
+  }
+  void EndRefused(const std::string& name, const std::string&, std::uint32_t error) override {
+    log_.push_back("end refused " + name + " " + std::to_string(error));
   }
   void FinishLaunches() {
     underWay = false;
