@@ -72,6 +72,9 @@ if wait_window "Launch options" 10; then
   tray_click right
   sleep 1
   check_equal no_tray_menu_under_the_dialog "" "$(wintree prefix "" | grep ' class=#32768 .* vis=1 ')"
+  # The clicks took the foreground to the tray's window: a click in the
+  # arguments box brings it back, as a user's would.
+  click_line "$(wintree handle "$WINDOW_HANDLE" | grep " id=11 ")"
   focus_window "$WINDOW_X11"
   xdotool type --delay 40 '/open "a b" -x'
   xdotool key Tab
