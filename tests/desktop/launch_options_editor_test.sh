@@ -66,12 +66,12 @@ if wait_window "Launch options" 10; then
     "$(wintree handle "$WINDOW_HANDLE" | grep ' id=14 ' | field en)"
   # The exit command (a middle click; it asks nothing here) and the tray menu
   # wait for the dialog.
-  tray_click middle
-  sleep 1.5
-  check program_stays_under_the_dialog eval '! process_gone "$PROGRAM_PID"'
   tray_click right
   sleep 1
   check_equal no_tray_menu_under_the_dialog "" "$(wintree prefix "" | grep ' class=#32768 .* vis=1 ')"
+  tray_click middle
+  sleep 1.5
+  check program_and_dialog_stay eval '! process_gone "$PROGRAM_PID" && ! window_gone "$WINDOW_HANDLE"'
   # The clicks took the foreground to the tray's window: a click in the
   # arguments box brings it back, as a user's would.
   click_line "$(wintree handle "$WINDOW_HANDLE" | grep " id=11 ")"
