@@ -6,8 +6,11 @@
 #   docs/main-window-144dpi.png, docs/main-window-144dpi-ru.png the same at 144 DPI (150 %)
 #   docs/launch-options.png, docs/launch-options-ru.png        the launch options dialog of the
 #                                                              third entry, opened with the editor's button
+#   docs/launch-options-144dpi.png, docs/launch-options-144dpi-ru.png  the same at 144 DPI
 # Each picture gets a prefix and display of its own; the DPI (the registry's
 # LogPixels) is set in that prefix alone, which goes with the picture.
+# Usage: scripts/screenshots.sh [PATTERN]: only the pictures whose file name
+# holds PATTERN (all without one).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -15,6 +18,7 @@ source scripts/wine-env.sh
 # shellcheck source=tests/desktop/lib.sh
 source tests/desktop/lib.sh  # wintree, control, click_line, wait_for
 export VANTOR_IDLE_EXE="$root/build/win/bin/idle.exe"
+only=${1:-}
 work=$(mktemp -d /tmp/vantor-shots.XXXXXX)
 locales="$work/locales"
 mkdir -p "$locales"
@@ -32,6 +36,7 @@ launch_options_dialog() {  # prints its X window once it shows
 shoot() {  # what (main or dialog), dpi, language, output file, environment...
   local what=$1 dpi=$2 language=$3 out=$4
   shift 4
+  [[ $out == *"$only"* ]] || return 0
   (
     export "$@"
     # At 144 DPI the window needs more than the default screen.
@@ -71,6 +76,8 @@ shoot main 144 English docs/main-window-144dpi.png "${english[@]}"
 shoot main 144 Russian docs/main-window-144dpi-ru.png "${russian[@]}"
 shoot dialog 96 English docs/launch-options.png "${english[@]}"
 shoot dialog 96 Russian docs/launch-options-ru.png "${russian[@]}"
+shoot dialog 144 English docs/launch-options-144dpi.png "${english[@]}"
+shoot dialog 144 Russian docs/launch-options-144dpi-ru.png "${russian[@]}"
 rm -rf "$work"
 echo "docs/main-window.png docs/main-window-ru.png docs/main-window-144dpi.png docs/main-window-144dpi-ru.png"
-echo "docs/launch-options.png docs/launch-options-ru.png"
+echo "docs/launch-options.png docs/launch-options-ru.png docs/launch-options-144dpi.png docs/launch-options-144dpi-ru.png"

@@ -35,6 +35,7 @@
 #include "ui/entry_editor_panel_win.h"
 #include "ui/main_window.h"
 #include "ui/window_shortcuts.h"
+#include "win/program_icons.h"
 #include "win/timer.h"
 
 namespace vantor {
@@ -66,6 +67,7 @@ class App final : private WindowEvents, private ProgramLoadTargets, private Lang
  private:
   // app.cpp
   bool OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void OnDpiChanged(int dpi) override { icons_.Show(programFolder_, dpi, window_.Handle(), tray_.Icon()); }
   void OnKeyEvent(WPARAM wParam, LPARAM lParam);
   void OnStatusTick();
   void OnStatusResult();
@@ -99,8 +101,7 @@ class App final : private WindowEvents, private ProgramLoadTargets, private Lang
 
   win::HookChannel& channel_;
   win::HookLibrary& library_;
-  HICON windowIcon_ = nullptr;
-  HICON trayIconImage_ = nullptr;
+  win::ProgramIcons icons_;
   HANDLE singleInstance_ = nullptr;
   std::string programFolder_;
 

@@ -8,7 +8,7 @@ namespace vantor::win {
 
 namespace {
 
-constexpr int kWidth = 217, kHeight = 53;
+constexpr ScaledFrame kFrame{{217, 53}, WS_POPUP | WS_BORDER, WS_EX_TOOLWINDOW};
 
 HWND SplashLine(HWND parent, const wchar_t* text, int y, HFONT font, int dpi) {
   const Placement at = ScaledPlacement({8, y - 8, 201, 15}, dpi);
@@ -21,13 +21,11 @@ HWND SplashLine(HWND parent, const wchar_t* text, int y, HFONT font, int dpi) {
 }  // namespace
 
 void SplashWindow::Show(HWND owner) {
-  const DWORD style = WS_POPUP | WS_BORDER;
   // Not yet shown, the splash has the DPI of the screen it opens on.
   const int dpi = WindowDpi(nullptr);
-  RECT frame{0, 0, Scaled(kWidth, dpi), Scaled(kHeight, dpi)};
-  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_TOOLWINDOW);
-  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-  window_ = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"Vantor", style,
+  const SIZE outer = kFrame.OuterSize(dpi);
+  const int width = outer.cx, height = outer.cy;
+  window_ = CreateWindowExW(kFrame.ExStyle(), L"STATIC", L"Vantor", kFrame.Style(),
                             (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
                             width, height, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window_) return;

@@ -130,6 +130,7 @@ bool EntryEditor::DiffersFrom(const TProg& entry) const {
 }
 
 void EntryEditor::UpdateSaveButton() {
+  if (locked_) return;
   const int row = c_.rows.Selected();
   if (row < 1 || row > c_.catalogue.Count()) return;
   c_.fields.SetEnabled(EditorControl::SaveButton, DiffersFrom(c_.catalogue.entries[row - 1]));

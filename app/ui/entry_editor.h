@@ -130,6 +130,11 @@ class EntryEditor {
   const LaunchOptions& Launch() const { return launch_; }
   void SetLaunch(const LaunchOptions& options);
 
+  // While key processing holds the editing lock, nothing lights Save: the
+  // locked catalogue must not be written, and stopping gives the buttons back
+  // the states they had.
+  void SetEditingLocked(bool locked) { locked_ = locked; }
+
   std::uint8_t CapturedKey() const { return capturedKey_; }
   int EditRow() const { return editRow_; }
   bool NewEntryMode() const { return newEntryMode_; }
@@ -151,6 +156,7 @@ class EntryEditor {
   LaunchOptions launch_;
   int editRow_ = 0;
   bool newEntryMode_ = false;
+  bool locked_ = false;
 };
 
 }  // namespace vantor

@@ -138,10 +138,8 @@ void EntryEditorPanel::SelectionChanged() {
 
 void EntryEditorPanel::OpenLaunchOptions() {
   LaunchOptionsDialog dialog;
-  // The controls' font, which follows the window's DPI.
-  const auto font = reinterpret_cast<HFONT>(SendMessageA(c_.launchOptionsButton.Handle(), WM_GETFONT, 0, 0));
   const bool notCopy = c_.entryOptions[1].Checked();
-  if (const auto taken = dialog.Run(window_, font, s_.texts.added, editor_.Launch(), notCopy))
+  if (const auto taken = dialog.Run(window_, s_.boxes, s_.texts.added, editor_.Launch(), notCopy))
     editor_.SetLaunch(*taken);
   c_.launchOptionsButton.Focus();
 }
@@ -300,6 +298,7 @@ EditorButtons EntryEditorPanel::EditorButtonStates() const {
 }
 
 void EntryEditorPanel::SetEditingEnabled(bool enabled, const EditorButtons& buttons) {
+  editor_.SetEditingLocked(!enabled);
   list_.EnableList(enabled);
   // Every control of the editor and its buttons' frame; the frames stay as they are.
   for (HWND frame : {editorFrame_, buttonFrame_})

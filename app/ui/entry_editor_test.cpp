@@ -324,6 +324,19 @@ TEST_F(EntryEditorTest, LaunchOptionsFollowTheEntryLightSaveAndAreStored) {
   EXPECT_FALSE(SaveLit());
 }
 
+TEST_F(EntryEditorTest, NothingLightsSaveWhileTheEditingIsLocked) {
+  Seed(2);
+  Select(1);
+  editor.SetEditingLocked(true);
+  editor.SetLaunch({"/typed", "", false});  // a dialog's OK under the lock
+  EXPECT_FALSE(SaveLit());
+  Type(T::NameBox, "renamed");
+  EXPECT_FALSE(SaveLit());
+  editor.SetEditingLocked(false);
+  editor.UpdateSaveButton();
+  EXPECT_TRUE(SaveLit());
+}
+
 TEST_F(EntryEditorTest, NewEntriesStartWithoutLaunchOptionsAndAddCarriesThem) {
   Seed(1);
   catalogue.entries[0].Arguments = "-old";

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
+
+#include "ui/launch_options_layout.h"
 
 namespace vantor {
 namespace {
@@ -61,6 +64,21 @@ TEST(LaunchOptionsDialog, RefusesLineBreaksAndFocusesTheirBox) {
     EXPECT_EQ(taken.has_value(), c.accepted) << c.arguments;
     EXPECT_EQ(fields.focused, c.focus) << c.arguments;
   }
+}
+
+TEST(LaunchOptionsLayout, EveryControlLiesInsideTheClientAreaAtEveryScale) {
+  namespace layout = launch_layout;
+  std::vector<PixelBox> boxes{layout::kArgumentsLabel, layout::kArguments, layout::kStartInLabel, layout::kStartIn,
+                              layout::kOk, layout::kCancel};
+  for (std::size_t row = 0; row < kLaunchFlagCount; ++row) boxes.push_back(layout::Check(row));
+  for (int dpi : {96, 120, 144, 168, 192, 216, 240, 288})
+    for (const PixelBox& box : boxes)
+      EXPECT_TRUE(InsideScaled(box, layout::kClient, dpi))
+          << box.x << "," << box.y << " " << box.width << "x" << box.height << " at " << dpi;
+  // The buttons sit below the last check box.
+  const PixelBox last = layout::Check(kLaunchFlagCount - 1);
+  EXPECT_GE(layout::kOk.y, last.y + last.height);
+  EXPECT_EQ(ScaleToDpi(layout::kClient, 144), (PixelSize{480, 225 + 30 * layout::kMoreRows}));
 }
 
 }  // namespace

@@ -1,31 +1,48 @@
 #include "ui/launch_options_win.h"
 
+#include "ui/launch_options_layout.h"
+#include "win/dpi_win.h"
+
 namespace vantor {
 
 namespace {
 
-// Each check box after Front adds a row.
-constexpr int kCheckRow = 20, kMoreRows = static_cast<int>(kLaunchFlagCount) - 1;
-constexpr int kClientWidth = 320, kClientHeight = 150 + kCheckRow * kMoreRows;
+namespace layout = launch_layout;
+
+constexpr win::ScaledFrame kFrame{layout::kClient, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+                                  WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT};
+
+// A window of `size` centred over `owner`.
+POINT CentredOver(HWND owner, SIZE size) {
+  RECT over{};
+  GetWindowRect(owner, &over);
+  return {over.left + (over.right - over.left - size.cx) / 2, over.top + (over.bottom - over.top - size.cy) / 2};
+}
 
 }  // namespace
 
-bool LaunchOptionsDialog::CreateControls(HFONT font, const AddedTexts& texts) {
+LaunchOptionsDialog::~LaunchOptionsDialog() {
+  Destroy();
+  if (font_) DeleteObject(font_);
+}
+
+bool LaunchOptionsDialog::CreateControls(const AddedTexts& texts) {
   HWND self = Handle();
+  HFONT font = font_;
   win::EditBox::Options line;
   line.swallowEnterAndEsc = false;  // Enter and Esc reach the dialog manager: OK and Cancel
   using win::Label;
-  bool ok = argumentsLabel_.Create(self, texts[AddedText::ArgumentsLabel], {10, 10, 300, 15}, 10, font, Label::kLeft);
-  ok = ok && arguments_.Create(self, {10, 26, 300, 19}, 11, font, line);
-  ok = ok && startInLabel_.Create(self, texts[AddedText::StartInLabel], {10, 52, 300, 15}, 12, font, Label::kLeft);
-  ok = ok && startIn_.Create(self, {10, 68, 300, 19}, 13, font, line);
-  ok = ok && front_.Create(self, texts[AddedText::FrontCheck], {10, 95, 300, 17}, 14, font);
-  for (int i = 0; i < kMoreRows; ++i)
-    ok = ok && more_[static_cast<std::size_t>(i)].Create(self, texts[kLaunchChecks[i + 1].caption],
-                                                         {10, 95 + kCheckRow * (i + 1), 300, 17}, 15 + i, font);
-  const int buttonsY = 118 + kCheckRow * kMoreRows;
-  ok = ok && ok_.Create(self, texts[AddedText::OkButton], {150, buttonsY, 75, 23}, IDOK, font);
-  ok = ok && cancel_.Create(self, texts[AddedText::CancelButton], {235, buttonsY, 75, 23}, IDCANCEL, font);
+  bool ok = argumentsLabel_.Create(self, texts[AddedText::ArgumentsLabel], layout::kArgumentsLabel, 10, font,
+                                   Label::kLeft);
+  ok = ok && arguments_.Create(self, layout::kArguments, 11, font, line);
+  ok = ok && startInLabel_.Create(self, texts[AddedText::StartInLabel], layout::kStartInLabel, 12, font, Label::kLeft);
+  ok = ok && startIn_.Create(self, layout::kStartIn, 13, font, line);
+  ok = ok && front_.Create(self, texts[AddedText::FrontCheck], layout::Check(0), 14, font);
+  for (std::size_t i = 0; i < more_.size(); ++i)
+    ok = ok && more_[i].Create(self, texts[kLaunchChecks[i + 1].caption], layout::Check(i + 1),
+                               15 + static_cast<int>(i), font);
+  ok = ok && ok_.Create(self, texts[AddedText::OkButton], layout::kOk, IDOK, font);
+  ok = ok && cancel_.Create(self, texts[AddedText::CancelButton], layout::kCancel, IDCANCEL, font);
   if (!ok) return false;
   ok_.onClick = [this] {
     taken_ = AcceptLaunchOptions(*this);
@@ -35,21 +52,32 @@ bool LaunchOptionsDialog::CreateControls(HFONT font, const AddedTexts& texts) {
   return true;
 }
 
-std::optional<LaunchOptions> LaunchOptionsDialog::Run(HWND owner, HFONT font, const AddedTexts& texts,
-                                                      const LaunchOptions& options, bool notCopy) {
-  constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-  RECT frame{0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-  RECT over{};
-  GetWindowRect(owner, &over);
-  const int x = over.left + (over.right - over.left - width) / 2, y = over.top + (over.bottom - over.top - height) / 2;
-  if (!Create("VantorLaunchOptions", texts[AddedText::LaunchOptionsTitle].c_str(), kStyle, kExStyle, x, y, width,
-              height, owner) ||
-      !CreateControls(font, texts))
-    return std::nullopt;
+bool LaunchOptionsDialog::CreateWindowAt(HWND owner, const std::string& title) {
+  SIZE size = kFrame.OuterSize(win::WindowDpi(owner));
+  POINT at = CentredOver(owner, size);
+  if (!Create("VantorLaunchOptions", title.c_str(), kFrame.Style(), kFrame.ExStyle(), at.x, at.y, size.cx, size.cy,
+              owner))
+    return false;
+  // Its monitor may have another DPI than the owner's.
+  const int dpi = win::WindowDpi(Handle());
+  const SIZE sized = kFrame.OuterSize(dpi);
+  if (sized.cx != size.cx || sized.cy != size.cy) {
+    size = sized;
+    at = CentredOver(owner, size);
+    SetWindowPos(Handle(), nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  font_ = win::CreateUiFont(dpi);
+  return font_ != nullptr;
+}
 
+std::optional<LaunchOptions> LaunchOptionsDialog::Run(HWND owner, win::WinMessageBoxes& boxes,
+                                                      const AddedTexts& texts, const LaunchOptions& options,
+                                                      bool notCopy) {
+  if (!CreateWindowAt(owner, texts[AddedText::LaunchOptionsTitle]) || !CreateControls(texts)) return std::nullopt;
+
+  // Modal like the boxes and the file dialog: the tray's commands wait while it is up.
+  const bool wasModalFree = boxes.ModalFree();
+  boxes.SetModalFree(false);
   EnableWindow(owner, FALSE);
   ShowWindow(Handle(), SW_SHOW);
   ShowLaunchOptions(*this, options, notCopy);  // after showing: it focuses a box
@@ -68,7 +96,14 @@ std::optional<LaunchOptions> LaunchOptionsDialog::Run(HWND owner, HFONT font, co
   EnableWindow(owner, TRUE);
   SetActiveWindow(owner);
   Destroy();
+  boxes.SetModalFree(wasModalFree);
   return taken_;
+}
+
+void LaunchOptionsDialog::OnDpiChanged(int dpi, const RECT& suggested) {
+  const HFONT font = kFrame.Rescale(Handle(), dpi, suggested);
+  if (font_) DeleteObject(font_);
+  font_ = font;
 }
 
 LRESULT LaunchOptionsDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -82,6 +117,8 @@ LRESULT LaunchOptionsDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM l
         ok_.onClick();
       return 0;
     case WM_CLOSE: done_ = true; return 0;
+    case win::kGetDpiScaledSizeMessage: return kFrame.AnswerScaledSize(wParam, lParam);
+    case win::kDpiChangedMessage: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     default: return Window::HandleMessage(message, wParam, lParam);
   }
 }

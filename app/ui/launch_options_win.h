@@ -1,11 +1,14 @@
 // The small owned dialog that edits an entry's launch options: arguments,
-// start-in folder and Front. Modal to the main window while it is up.
+// start-in folder and Front. Modal to the main window while it is up, and
+// like the boxes it keeps the tray's commands away; sized for its own DPI,
+// with a font of its own.
 #pragma once
 
 #include <array>
 #include <optional>
 
 #include "i18n/added_texts.h"
+#include "i18n/message_boxes_win.h"
 #include "ui/launch_options.h"
 #include "win/controls.h"
 #include "win/window.h"
@@ -15,13 +18,17 @@ namespace vantor {
 class LaunchOptionsDialog : private win::Window, private LaunchOptionsFields {
  public:
   // Shows `options` and runs until OK or Cancel; what OK took, or nullopt.
-  std::optional<LaunchOptions> Run(HWND owner, HFONT font, const AddedTexts& texts, const LaunchOptions& options,
-                                   bool notCopy);
-  ~LaunchOptionsDialog() override { Destroy(); }
+  std::optional<LaunchOptions> Run(HWND owner, win::WinMessageBoxes& boxes, const AddedTexts& texts,
+                                   const LaunchOptions& options, bool notCopy);
+  LaunchOptionsDialog() = default;
+  ~LaunchOptionsDialog() override;
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  bool CreateControls(HFONT font, const AddedTexts& texts);
+  // The window, hidden, centred over `owner` at its size for its DPI, and its font.
+  bool CreateWindowAt(HWND owner, const std::string& title);
+  bool CreateControls(const AddedTexts& texts);
+  void OnDpiChanged(int dpi, const RECT& suggested);
 
   std::string Text(LaunchText box) const override { return Box(box).Text(); }
   void SetText(LaunchText box, const std::string& text) override { Box(box).SetText(text); }
@@ -43,6 +50,7 @@ class LaunchOptionsDialog : private win::Window, private LaunchOptionsFields {
   win::CheckBox front_;
   std::array<win::CheckBox, kLaunchFlagCount - 1> more_;  // kLaunchChecks after Front
   win::PushButton ok_, cancel_;
+  HFONT font_ = nullptr;
   bool done_ = false;
   std::optional<LaunchOptions> taken_;
 };

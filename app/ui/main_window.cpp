@@ -8,18 +8,10 @@ namespace vantor {
 
 namespace {
 
-#ifndef WM_DPICHANGED
-#define WM_DPICHANGED 0x02E0
-#endif
-
-constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
-
-// The outer size of a window whose client area is the 96-DPI layout scaled to `dpi`.
-SIZE FrameSize(int clientWidth96, int clientHeight96, int dpi) {
-  RECT frame{0, 0, win::Scaled(clientWidth96, dpi), win::Scaled(clientHeight96, dpi)};
-  AdjustWindowRectEx(&frame, kMainStyle, FALSE, 0);
-  return {frame.right - frame.left, frame.bottom - frame.top};
-}
+constexpr win::ScaledFrame kFrame{{MainWindow::kClientWidth, MainWindow::kClientHeight},
+                                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
+                                      WS_CLIPCHILDREN,
+                                  0};
 
 }  // namespace
 
@@ -29,12 +21,13 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::Create() {
-  frame_ = FrameSize(kClientWidth, kClientHeight, win::WindowDpi(nullptr));
-  if (!win::Window::Create("QX_MainWindow", kProgramTitle, kMainStyle, 0, 147, 146, frame_.cx, frame_.cy, nullptr))
+  frame_ = kFrame.OuterSize(win::WindowDpi(nullptr));
+  if (!win::Window::Create("QX_MainWindow", kProgramTitle, kFrame.Style(), kFrame.ExStyle(), 147, 146, frame_.cx,
+                           frame_.cy, nullptr))
     return false;
   // The window's monitor may have another DPI than the system's.
   const int dpi = win::WindowDpi(Handle());
-  frame_ = FrameSize(kClientWidth, kClientHeight, dpi);
+  frame_ = kFrame.OuterSize(dpi);
   // Centred on the screen's work area.
   RECT work{};
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
@@ -94,12 +87,11 @@ void MainWindow::SnapWindow(WINDOWPOS& position, int distance) const {
 }
 
 void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
-  const HFONT font = win::CreateUiFont(dpi);
-  frame_ = {suggested.right - suggested.left, suggested.bottom - suggested.top};
-  SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, frame_.cx, frame_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  win::Control::PlaceAllAnew(Handle(), dpi, font);
+  frame_ = kFrame.OuterSize(dpi);  // before the move: the sizing limits follow it
+  const HFONT font = kFrame.Rescale(Handle(), dpi, suggested);
   if (font_) DeleteObject(font_);
   font_ = font;
+  events_.OnDpiChanged(dpi);
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -118,7 +110,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITMENUPOPUP:
       if (HIWORD(lParam)) EnableMenuItem(GetSystemMenu(Handle(), FALSE), SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
       break;
-    case WM_DPICHANGED: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case win::kGetDpiScaledSizeMessage: return kFrame.AnswerScaledSize(wParam, lParam);
+    case win::kDpiChangedMessage: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_GETMINMAXINFO: {
       if (!frame_.cx) break;
       // Neither smaller nor larger than its DPI makes it, even beyond the screen.

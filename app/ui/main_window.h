@@ -17,6 +17,9 @@ class WindowEvents {
  public:
   // True when the message was handled; `result` is then its answer.
   virtual bool OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+  // The window and its controls have been placed anew at `dpi`: what is
+  // drawn at a size of its own (the icons) follows.
+  virtual void OnDpiChanged(int dpi) = 0;
 
  protected:
   ~WindowEvents() = default;  // never deleted through the interface

@@ -100,6 +100,7 @@ void Control::PlaceAllAnew(HWND topLevel, int dpi, HFONT font) {
           const Placement at = ScaledPlacement(control->at96_, scale.dpi);
           SetWindowPos(child, nullptr, at.x, at.y, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
           SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(scale.font), TRUE);
+          control->OnFontChanged();
         }
         return TRUE;
       },
@@ -313,6 +314,7 @@ void ListBox::Insert(int index, const std::string& text) {
 }
 
 void ListBox::FitHorizontalExtent() {
+  fitted_ = true;
   SendMessageA(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestItem(*this) + 5), 0);
 }
 
@@ -342,6 +344,7 @@ std::string DropDownList::ItemText(int index) const {
 }
 
 void DropDownList::FitHorizontalExtent() {
+  fitted_ = true;
   SendMessageA(Handle(), CB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestItem(*this) + 5), 0);
 }
 

@@ -13,11 +13,11 @@
 #include <functional>
 #include <string>
 
+#include "win/dpi_scale.h"
+
 namespace vantor::win {
 
-struct Placement {
-  int x, y, width, height;
-};
+using Placement = PixelBox;
 
 class Control {
  public:
@@ -53,6 +53,8 @@ class Control {
               Placement at96, int id, HFONT font);
   virtual void OnCommand(int /*code*/) {}
   virtual bool OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // The control was placed anew with another font.
+  virtual void OnFontChanged() {}
 
  private:
   static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -162,7 +164,8 @@ class ListBox : public Control {
   void Clear() { SendMessageA(Handle(), LB_RESETCONTENT, 0, 0); }
   int Selected() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCURSEL, 0, 0)); }
   void Select(int index) { SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
-  // The widest row in the list's font, plus 5 pixels.
+  // The widest row in the list's font, plus 5 pixels; fitted again when the
+  // font changes with the DPI.
   void FitHorizontalExtent();
 
   std::function<void()> onSelectionChange;
@@ -170,6 +173,12 @@ class ListBox : public Control {
 
  protected:
   void OnCommand(int code) override;
+  void OnFontChanged() override {
+    if (fitted_) FitHorizontalExtent();
+  }
+
+ private:
+  bool fitted_ = false;
 };
 
 class DropDownList : public Control {
@@ -181,7 +190,8 @@ class DropDownList : public Control {
   std::string ItemText(int index) const;
   int Selected() const { return static_cast<int>(SendMessageA(Handle(), CB_GETCURSEL, 0, 0)); }
   void Select(int index) { SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
-  // The widest item in the list's font, plus 5 pixels.
+  // The widest item in the list's font, plus 5 pixels; fitted again when
+  // the font changes with the DPI.
   void FitHorizontalExtent();
 
   std::function<void()> onSelectionChange;
@@ -190,6 +200,12 @@ class DropDownList : public Control {
  protected:
   void OnCommand(int code) override;
   bool OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void OnFontChanged() override {
+    if (fitted_) FitHorizontalExtent();
+  }
+
+ private:
+  bool fitted_ = false;
 };
 
 

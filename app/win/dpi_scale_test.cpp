@@ -17,5 +17,16 @@ TEST(DpiScale, ScalesAndRoundsToTheNearestPixel) {
     EXPECT_EQ(ScaleToDpi(c.length96, c.dpi), c.expected) << c.length96 << " at " << c.dpi;
 }
 
+TEST(DpiScale, BoxesInsideTheScaledClientAreaAndTheOuterSize) {
+  // Each edge is rounded on its own: a box that ends at the client's edge at
+  // 96 DPI may end a pixel beyond it when scaled.
+  EXPECT_TRUE(InsideScaled({10, 118, 300, 32}, {320, 150}, 144));
+  EXPECT_FALSE(InsideScaled({1, 0, 1, 10}, {2, 10}, 144));  // 2 + 2 > 3
+  EXPECT_FALSE(InsideScaled({150, 118, 75, 23}, {320, 140}, 144));
+  EXPECT_FALSE(InsideScaled({-1, 0, 5, 5}, {320, 150}, 96));
+  EXPECT_EQ(OuterSize({649, 553}, 144, {16, 39}), (PixelSize{990, 869}));
+  EXPECT_EQ(OuterSize({320, 150}, 96, {8, 31}), (PixelSize{328, 181}));
+}
+
 }  // namespace
 }  // namespace vantor

@@ -4,7 +4,8 @@
 # combination Windows keeps and another entry's keys, and is empty for a free
 # combination; values typed into the launch options dialog light Save and
 # end up in the archive's extension section at exit, beside the unknown keys
-# the archive came with. Prints PASS/FAIL lines.
+# the archive came with; while the dialog is up the tray's commands wait, as
+# they do for a box. Prints PASS/FAIL lines.
 set -uo pipefail
 # shellcheck source=tests/desktop/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -63,6 +64,17 @@ click_control "$LAUNCH_OPTIONS_BUTTON"
 if wait_window "Launch options" 10; then
   check_equal front_offered_with_only_one_copy 1 \
     "$(wintree handle "$WINDOW_HANDLE" | grep ' id=14 ' | field en)"
+  # The exit command (a middle click; it asks nothing here) and the tray menu
+  # wait for the dialog.
+  tray_click right
+  sleep 1
+  check_equal no_tray_menu_under_the_dialog "" "$(wintree prefix "" | grep ' class=#32768 .* vis=1 ')"
+  tray_click middle
+  sleep 1.5
+  check program_and_dialog_stay eval '! process_gone "$PROGRAM_PID" && ! window_gone "$WINDOW_HANDLE"'
+  # The clicks took the foreground to the tray's window: a click in the
+  # arguments box brings it back, as a user's would.
+  click_line "$(wintree handle "$WINDOW_HANDLE" | grep " id=11 ")"
   focus_window "$WINDOW_X11"
   xdotool type --delay 40 '/open "a b" -x'
   xdotool key Tab
@@ -76,7 +88,8 @@ check launch_options_light_save wait_control "$SAVE_BUTTON" en 1
 click_control "$SAVE_BUTTON"
 check saved wait_control "$SAVE_BUTTON" en 0
 
-sendmsg post "$MAIN_HANDLE" WM_CLOSE >/dev/null
+# With the dialog gone the tray's exit command reaches the program again.
+tray_click middle
 check program_ends wait_exit "$PROGRAM_PID" 20
 check_equal archive_keeps_typed_and_unknown_values '[EXTENSIONS]
 1.Arguments=/open "a b" -x

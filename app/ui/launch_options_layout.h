@@ -1,0 +1,28 @@
+// Where the launch options dialog's controls lie, for 96 DPI: the dialog
+// scales its client area and every control by its window's DPI.
+#pragma once
+
+#include <cstddef>
+
+#include "catalogue/catalogue.h"
+#include "win/dpi_scale.h"
+
+namespace vantor::launch_layout {
+
+// Each check box after Front adds a row.
+constexpr int kCheckRow = 20;
+constexpr int kMoreRows = static_cast<int>(kLaunchFlagCount) - 1;
+
+constexpr PixelSize kClient{320, 150 + kCheckRow * kMoreRows};
+
+constexpr PixelBox kArgumentsLabel{10, 10, 300, 15};
+constexpr PixelBox kArguments{10, 26, 300, 19};
+constexpr PixelBox kStartInLabel{10, 52, 300, 15};
+constexpr PixelBox kStartIn{10, 68, 300, 19};
+// Front, then the plain check boxes (`row` counts from 1, as kLaunchChecks does).
+constexpr PixelBox Check(std::size_t row) { return {10, 95 + kCheckRow * static_cast<int>(row), 300, 17}; }
+constexpr int kButtonsY = 118 + kCheckRow * kMoreRows;
+constexpr PixelBox kOk{150, kButtonsY, 75, 23};
+constexpr PixelBox kCancel{235, kButtonsY, 75, 23};
+
+}  // namespace vantor::launch_layout
