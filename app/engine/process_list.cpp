@@ -49,4 +49,11 @@ bool SnapshotProcessControl::TerminateProgram(const std::string& fileName) {
   return attempted && lastSucceeded;
 }
 
+std::vector<std::uint32_t> SnapshotProcessControl::ProgramProcessIds(const std::string& fileName) {
+  std::vector<std::uint32_t> ids;
+  for (const ProcessInfo& process : system_.Snapshot())
+    if (ProcessBelongsTo(process.exeName, fileName)) ids.push_back(process.id);
+  return ids;
+}
+
 }  // namespace vantor

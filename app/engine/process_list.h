@@ -38,6 +38,7 @@ class SnapshotProcessControl : public ProcessControl {
   std::vector<bool> RunningAll(const std::vector<std::string>& fileNames) override;
   // Every copy; true when the last attempt succeeded, false when none was made.
   bool TerminateProgram(const std::string& fileName) override;
+  std::vector<std::uint32_t> ProgramProcessIds(const std::string& fileName) override;
 
  private:
   ProcessSystem& system_;
