@@ -63,7 +63,7 @@ TopWindow UserDesktopWindows::Describe(void* window, std::uint32_t processId, vo
   described.toolWindow = (exStyle & WS_EX_TOOLWINDOW) != 0;
   described.appWindow = (exStyle & WS_EX_APPWINDOW) != 0;
   described.shell = window == shell;
-  described.cloaked = described.visible && Cloaked(described.handle);
+  described.cloaked = TaskbarShows(described) && Cloaked(described.handle);  // DWM is asked last
   return described;
 }
 
