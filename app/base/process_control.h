@@ -25,6 +25,9 @@ class ProcessControl {
   virtual std::vector<bool> RunningAll(const std::vector<std::string>& fileNames) = 0;
   // Ends every process of the program.
   virtual ProgramEnd TerminateProgram(const std::string& fileName) = 0;
+  // The ids of every process of the program, whether or not we may end it,
+  // from one snapshot; empty when none runs.
+  virtual std::vector<std::uint32_t> ProgramProcessIds(const std::string& fileName) = 0;
 };
 
 }  // namespace vantor

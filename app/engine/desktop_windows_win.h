@@ -1,5 +1,5 @@
-// The desktop's top-level windows through user32, for bringing a program's
-// window to the front.
+// The desktop's top-level windows through user32 and DWM, for bringing a
+// program's window to the front.
 #pragma once
 
 #include "engine/front_window.h"
@@ -8,12 +8,19 @@ namespace vantor::win {
 
 class UserDesktopWindows : public DesktopWindows {
  public:
-  std::vector<TopWindow> TopLevelWindows() override;
-  std::string ProcessImage(std::uint32_t processId) override;
-  WindowHandle Foreground() override;
+  std::vector<TopWindow> TopLevelWindows(const std::vector<std::uint32_t>& processIds) override;
+  std::vector<TopWindow> AppFrames() override;
+  std::vector<WindowHandle> ForegroundAndOwners() override;
   bool BringToFront(WindowHandle window, bool restore) override;
   void Minimise(WindowHandle window) override;
-  void PlaceBehind(WindowHandle window, WindowHandle after) override;
+
+ private:
+  bool Cloaked(WindowHandle window);
+
+  TopWindow Describe(void* window, std::uint32_t processId, void* shell);
+
+  void* getAttribute_ = nullptr;  // dwmapi's DwmGetWindowAttribute
+  bool dwmLoaded_ = false;
 };
 
 }  // namespace vantor::win

@@ -59,10 +59,16 @@ void Launch(const TProg& entry, DispatchServices& services) {
   services.workingSet.Trim();
 }
 
-// NotCopy: the running copy stays alone, or with Front its window comes to the front.
+// NotCopy: the running copy stays alone, or with Front its window comes to
+// the front. A copy that shows no window (closed to its tray icon) is started
+// again: a program that keeps to one copy shows its window when started twice.
 void KeepTheRunningCopy(const TProg& entry, DispatchServices& services) {
   if (!entry.Front || services.desktop == nullptr) return;
-  BringProgramToFront(entry.FileName, *services.desktop);
+  const std::vector<std::uint32_t> processIds = services.processes.ProgramProcessIds(entry.FileName);
+  if (!BringProgramToFront(processIds, *services.desktop, services.frontRound)) {
+    Launch(entry, services);
+    return;
+  }
   services.workingSet.Trim();
 }
 

@@ -55,6 +55,8 @@ struct DispatchServices {
   // The desktop's windows, for an entry with NotCopy and Front whose program
   // runs. Without it such an entry does nothing then, as with NotCopy alone.
   DesktopWindows* desktop = nullptr;
+  // The order in which further presses visit that program's windows.
+  FrontRound frontRound;
 };
 
 // What the main window knows at the moment of the event.

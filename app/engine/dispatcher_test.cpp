@@ -356,30 +356,34 @@ TEST_F(Dispatch, PressThatDependsOnRunningProgramsWaitsForLaunchesUnderWay) {
 }
 
 // Front acts only with NotCopy and only on a running program; NotCopy still
-// wins over Restart and Close.
+// wins over Restart and Close. A running copy without a window to bring is
+// started again.
 TEST_F(Dispatch, FrontBringsTheRunningCopyInsteadOfDoingNothing) {
   struct Case {
     const char* what;
-    bool notCopy, front, restart, running, desktopWired;
+    bool notCopy, front, restart, running, desktopWired, windowShown;
     std::vector<std::string> windowLog;
     std::size_t launches;
   } cases[] = {
-      {"NotCopy and Front, running", true, true, false, true, true, {"front 7"}, 0},
-      {"NotCopy and Front over Restart", true, true, true, true, true, {"front 7"}, 0},
-      {"NotCopy and Front, not running: started", true, true, false, false, true, {}, 1},
-      {"Front without NotCopy: another copy", false, true, false, true, true, {}, 1},
-      {"NotCopy alone", true, false, false, true, true, {}, 0},
-      {"no desktop to ask: as NotCopy alone", true, true, false, true, false, {}, 0},
+      {"NotCopy and Front, running", true, true, false, true, true, true, {"front 7"}, 0},
+      {"NotCopy and Front over Restart", true, true, true, true, true, true, {"front 7"}, 0},
+      {"NotCopy and Front, not running: started", true, true, false, false, true, true, {}, 1},
+      {"NotCopy and Front, running in the tray: started again", true, true, false, true, true, false, {}, 1},
+      {"Front without NotCopy: another copy", false, true, false, true, true, true, {}, 1},
+      {"NotCopy alone", true, false, false, true, true, true, {}, 0},
+      {"NotCopy alone, in the tray", true, false, false, true, true, false, {}, 0},
+      {"no desktop to ask: as NotCopy alone", true, true, false, true, false, true, {}, 0},
   };
   for (const Case& c : cases) {
+    system.list.clear();
+    system.nextId = 100;
+    system.Add("other.exe");                                 // process 100
+    if (c.running) system.Add("C:\\Apps\\app.exe");  // process 101
     FakeDesktop desktop;
-    desktop.images = {{3, "C:\\Apps\\app.exe"}, {4, "other.exe"}};
-    desktop.Add(9, 4);
-    desktop.Add(7, 3);
+    desktop.Add(9, 100);
+    desktop.Add(7, 101).visible = c.windowShown;
     desktop.foreground = 9;
     services.desktop = c.desktopWired ? &desktop : nullptr;
-    system.list.clear();
-    if (c.running) system.Add("C:\\Apps\\app.exe");
     launcher.calls.clear();
     workingSet.trims = 0;
     app.NotCopy = c.notCopy;

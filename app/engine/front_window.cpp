@@ -1,83 +1,104 @@
 #include "engine/front_window.h"
 
-#include <utility>
-
-#include "engine/process_names.h"
+#include <algorithm>
 
 namespace vantor {
 
 namespace {
 
-bool Eligible(const TopWindow& window) {
-  return (window.visible || window.minimised) && !window.owned && !window.toolWindow;
+bool Contains(const std::vector<std::uint32_t> &ids, std::uint32_t id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void AddShown(const std::vector<TopWindow> &windows, const std::vector<std::uint32_t> &processIds,
+              std::vector<ProgramWindow> &own) {
+  for (const TopWindow &window : windows)
+    if (TaskbarShows(window) && Contains(processIds, window.processId))
+      own.push_back({window.handle, window.minimised});
+}
+
+bool SameWindows(const std::vector<WindowHandle> &order, const std::vector<ProgramWindow> &windows) {
+  if (order.size() != windows.size()) return false;
+  for (const ProgramWindow &window : windows)
+    if (std::find(order.begin(), order.end(), window.handle) == order.end()) return false;
+  return true;
+}
+
+// The first of the foreground window and its owners that is one of the
+// program's windows; windows.size() when none is.
+std::size_t FrontIndex(const std::vector<ProgramWindow> &windows, const std::vector<WindowHandle> &foreground) {
+  for (WindowHandle handle : foreground)
+    for (std::size_t i = 0; i < windows.size(); ++i)
+      if (windows[i].handle == handle) return i;
+  return windows.size();
+}
+
+bool Minimised(const std::vector<ProgramWindow> &windows, WindowHandle handle) {
+  for (const ProgramWindow &window : windows)
+    if (window.handle == handle) return window.minimised;
+  return false;
 }
 
 }  // namespace
 
-std::vector<ProgramWindow> ProgramWindows(DesktopWindows& desktop, const std::string& fileName) {
-  std::vector<std::pair<std::uint32_t, bool>> judged;  // process id, belongs to the program
+bool TaskbarShows(const TopWindow &window) {
+  return window.visible && !window.cloaked && !window.noActivate && !window.toolWindow &&
+         (window.owner == 0 || window.appWindow) && !window.shell;
+}
+
+std::vector<ProgramWindow> ProgramWindows(DesktopWindows &desktop, const std::vector<std::uint32_t> &processIds) {
   std::vector<ProgramWindow> own;
-  for (const TopWindow& window : desktop.TopLevelWindows()) {
-    if (!Eligible(window)) continue;
-    bool belongs = false;
-    bool known = false;
-    for (const auto& [id, verdict] : judged)
-      if (id == window.processId) {
-        belongs = verdict;
-        known = true;
-        break;
-      }
-    if (!known) {
-      const std::string image = desktop.ProcessImage(window.processId);
-      belongs = !image.empty() && ProcessBelongsTo(image, fileName);
-      judged.emplace_back(window.processId, belongs);
-    }
-    if (belongs) own.push_back({window.handle, window.minimised});
-  }
+  if (processIds.empty()) return own;
+  AddShown(desktop.TopLevelWindows(processIds), processIds, own);
+  if (own.empty()) AddShown(desktop.AppFrames(), processIds, own);
   return own;
 }
 
-FrontAction ChooseFrontAction(const std::vector<ProgramWindow>& windows, WindowHandle foreground) {
+FrontAction ChooseFrontAction(const std::vector<ProgramWindow> &windows, const std::vector<WindowHandle> &foreground,
+                              FrontRound &round) {
   FrontAction action;
-  if (windows.empty()) return action;
-  std::size_t front = windows.size();
-  for (std::size_t i = 0; i < windows.size(); ++i)
-    if (windows[i].handle == foreground) front = i;
+  const std::size_t front = FrontIndex(windows, foreground);
+  if (windows.empty() || front == windows.size() || windows.size() == 1) {
+    round = FrontRound{};
+    if (windows.empty()) return action;
+    // None of them in front: the frontmost comes. The only one in front is
+    // minimised, or shown again when it is active but minimised.
+    const ProgramWindow &window = front == windows.size() ? windows[0] : windows[front];
+    action.window = window.handle;
+    action.restore = window.minimised;
+    action.step = front == windows.size() || window.minimised ? FrontStep::Activate : FrontStep::Minimise;
+    return action;
+  }
 
+  const bool goesOn =
+      !round.order.empty() && round.order[round.at] == windows[front].handle && SameWindows(round.order, windows);
+  if (goesOn) {
+    round.at = (round.at + 1) % round.order.size();
+  } else {  // a new round, from the one in front in z-order
+    round.order.clear();
+    for (std::size_t i = 0; i < windows.size(); ++i)
+      round.order.push_back(windows[(front + i) % windows.size()].handle);
+    round.at = 1;
+  }
   action.step = FrontStep::Activate;
-  if (front == windows.size()) {  // none of them in front: the frontmost comes
-    action.window = windows[0].handle;
-    action.restore = windows[0].minimised;
-    return action;
-  }
-  if (windows.size() == 1) {
-    action.window = windows[0].handle;
-    if (windows[0].minimised)
-      action.restore = true;  // active but minimised: shown again
-    else
-      action.step = FrontStep::Minimise;
-    return action;
-  }
-  const ProgramWindow& next = windows[(front + 1) % windows.size()];
-  action.window = next.handle;
-  action.restore = next.minimised;
-  if (front + 1 < windows.size()) {
-    action.sendBack = windows[front].handle;
-    action.behind = windows.back().handle;
-  }
+  action.window = round.order[round.at];
+  action.restore = Minimised(windows, action.window);
   return action;
 }
 
-void BringProgramToFront(const std::string& fileName, DesktopWindows& desktop) {
-  const FrontAction action = ChooseFrontAction(ProgramWindows(desktop, fileName), desktop.Foreground());
-  switch (action.step) {
-    case FrontStep::Nothing: return;
-    case FrontStep::Minimise: desktop.Minimise(action.window); return;
-    case FrontStep::Activate:
-      if (desktop.BringToFront(action.window, action.restore) && action.sendBack != 0)
-        desktop.PlaceBehind(action.sendBack, action.behind);
-      return;
+bool BringProgramToFront(const std::vector<std::uint32_t> &processIds, DesktopWindows &desktop, FrontRound &round) {
+  const std::vector<ProgramWindow> windows = ProgramWindows(desktop, processIds);
+  if (windows.empty()) {
+    round = FrontRound{};
+    return false;
   }
+  const FrontAction action = ChooseFrontAction(windows, desktop.ForegroundAndOwners(), round);
+  switch (action.step) {
+    case FrontStep::Nothing: break;
+    case FrontStep::Minimise: desktop.Minimise(action.window); break;
+    case FrontStep::Activate: desktop.BringToFront(action.window, action.restore); break;
+  }
+  return true;
 }
 
 }  // namespace vantor

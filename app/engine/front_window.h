@@ -4,8 +4,8 @@
 // combination toggles it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace vantor {
@@ -14,40 +14,58 @@ using WindowHandle = std::uintptr_t;
 
 struct TopWindow {
   WindowHandle handle = 0;
+  // The process whose window it is; for a packaged app's frame, the app's
+  // process that the frame shows, 0 when it cannot be told.
   std::uint32_t processId = 0;
-  bool visible = false;
+  WindowHandle owner = 0;  // dialogs and palettes have one
+  bool visible = false;    // WS_VISIBLE, which a minimised window keeps
   bool minimised = false;
-  bool owned = false;       // has an owner window (dialogs, palettes)
-  bool toolWindow = false;  // kept out of the taskbar and Alt+Tab
+  bool cloaked = false;     // drawn by nobody: on another virtual desktop, a suspended app
+  bool noActivate = false;  // WS_EX_NOACTIVATE
+  bool toolWindow = false;  // WS_EX_TOOLWINDOW
+  bool appWindow = false;   // WS_EX_APPWINDOW: on the taskbar even when owned
+  bool shell = false;       // the desktop's own window
 };
 
 // The desktop's top-level windows and what may be done with them.
 class DesktopWindows {
  public:
   virtual ~DesktopWindows() = default;
-  // Every top-level window, front to back.
-  virtual std::vector<TopWindow> TopLevelWindows() = 0;
-  // The executable a process runs, as the system names it; empty when it
-  // cannot be read.
-  virtual std::string ProcessImage(std::uint32_t processId) = 0;
-  virtual WindowHandle Foreground() = 0;
+  // The top-level windows of these processes, front to back.
+  virtual std::vector<TopWindow> TopLevelWindows(const std::vector<std::uint32_t> &processIds) = 0;
+  // The frames that another process draws around packaged apps' windows,
+  // front to back, each with the process of the app it shows.
+  virtual std::vector<TopWindow> AppFrames() = 0;
+  // The foreground window, then its owner, the owner's owner and so on: a
+  // program's modal dialog in front leads to its main window.
+  virtual std::vector<WindowHandle> ForegroundAndOwners() = 0;
   // Restores the window first when `restore` is set; true when it became the
   // foreground window.
   virtual bool BringToFront(WindowHandle window, bool restore) = 0;
   virtual void Minimise(WindowHandle window) = 0;
-  // Moves `window` just behind `after` in the z-order without activating it.
-  virtual void PlaceBehind(WindowHandle window, WindowHandle after) = 0;
 };
+
+// A window the taskbar shows a button for: visible, not cloaked, one that
+// can be activated, not a tool window, unowned unless it asks for a button,
+// and not the desktop.
+bool TaskbarShows(const TopWindow &window);
 
 struct ProgramWindow {
   WindowHandle handle = 0;
   bool minimised = false;
 };
 
-// The program's windows, front to back: visible or minimised, unowned, not
-// tool windows, of any process whose executable belongs to `fileName` (the
-// rule of the running check). Each process's executable is asked once.
-std::vector<ProgramWindow> ProgramWindows(DesktopWindows& desktop, const std::string& fileName);
+// The program's windows that the taskbar shows, front to back: those of its
+// processes, or when they have none (a packaged app), the frames showing them.
+std::vector<ProgramWindow> ProgramWindows(DesktopWindows &desktop, const std::vector<std::uint32_t> &processIds);
+
+// The order in which presses visit a program's windows, kept from one press
+// to the next: activating a window raises it, so the z-order alone would lead
+// back to the window before it.
+struct FrontRound {
+  std::vector<WindowHandle> order;
+  std::size_t at = 0;  // the window the last press brought
+};
 
 enum class FrontStep { Nothing, Activate, Minimise };
 
@@ -55,18 +73,16 @@ struct FrontAction {
   FrontStep step = FrontStep::Nothing;
   WindowHandle window = 0;
   bool restore = false;
-  // After a cycling step the window that was in front goes behind the
-  // program's last window, so that the next press reaches the one after.
-  WindowHandle sendBack = 0;
-  WindowHandle behind = 0;
 };
 
 // What one press does to the program's windows (front to back) given the
-// foreground window.
-FrontAction ChooseFrontAction(const std::vector<ProgramWindow>& windows, WindowHandle foreground);
+// foreground window and its owners. A round goes on while its last window is
+// in front and the program's windows are the same.
+FrontAction ChooseFrontAction(const std::vector<ProgramWindow> &windows, const std::vector<WindowHandle> &foreground,
+                              FrontRound &round);
 
-// The whole step: finds the program's windows, chooses and acts. Nothing
-// happens for a program without such windows.
-void BringProgramToFront(const std::string& fileName, DesktopWindows& desktop);
+// The whole step: finds the program's windows, chooses and acts. False when
+// the program shows no window to bring.
+bool BringProgramToFront(const std::vector<std::uint32_t> &processIds, DesktopWindows &desktop, FrontRound &round);
 
 }  // namespace vantor

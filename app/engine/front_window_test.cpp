@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/process_list.h"
 #include "engine/testing/fake_desktop.h"
+#include "engine/testing/fakes.h"
 
 namespace vantor {
 namespace {
@@ -11,54 +13,90 @@ using vantor::testing::FakeDesktop;
 
 constexpr std::uint32_t kApp = 10, kSecondApp = 11, kOther = 20;
 
+std::vector<WindowHandle> Handles(const std::vector<ProgramWindow> &windows) {
+  std::vector<WindowHandle> handles;
+  for (const ProgramWindow &window : windows) handles.push_back(window.handle);
+  return handles;
+}
+
 struct Front : ::testing::Test {
-  Front() {
-    desktop.images = {{kApp, "C:\\Apps\\App.exe"}, {kSecondApp, "APP.EXE"}, {kOther, "C:\\other.exe"}};
-  }
   // Presses the combination and says which window is in front afterwards.
   WindowHandle Press() {
-    BringProgramToFront("app.exe", desktop);
+    EXPECT_TRUE(BringProgramToFront({kApp, kSecondApp}, desktop, round));
     return desktop.foreground;
   }
   FakeDesktop desktop;
+  FrontRound round;
 };
 
-// Only the program's own main windows count, found by the running check's name rule.
-TEST_F(Front, WhichWindowsAreTheProgramsOwn) {
-  desktop.Add(1, kOther);
-  desktop.Add(2, kApp);
-  desktop.windows.back().owned = true;
-  desktop.Add(3, kApp);
-  desktop.windows.back().toolWindow = true;
-  desktop.Add(4, kApp);
-  desktop.windows.back().visible = false;  // hidden, e.g. while in the tray
-  desktop.Add(5, kApp, true);
-  desktop.windows.back().visible = false;  // minimised counts even when not marked visible
-  desktop.Add(6, kSecondApp);              // another copy, reported by file name in capitals
-  desktop.Add(7, 99);                      // a process whose executable cannot be read
-  desktop.Add(8, kApp);
+// A window counts when the taskbar would show a button for it.
+TEST_F(Front, WindowsTheTaskbarShows) {
+  struct Case {
+    const char *what;
+    void (*set)(TopWindow &);
+    bool counts;
+  } cases[] = {
+      {"plain main window", [](TopWindow &) {}, true},
+      {"minimised", [](TopWindow &w) { w.minimised = true; }, true},
+      {"hidden, e.g. in the tray", [](TopWindow &w) { w.visible = false; }, false},
+      {"minimised and hidden: to the tray icon",
+       [](TopWindow &w) {
+         w.minimised = true;
+         w.visible = false;
+       },
+       false},
+      {"cloaked: another virtual desktop", [](TopWindow &w) { w.cloaked = true; }, false},
+      {"cannot be activated", [](TopWindow &w) { w.noActivate = true; }, false},
+      {"tool window", [](TopWindow &w) { w.toolWindow = true; }, false},
+      {"owned dialog", [](TopWindow &w) { w.owner = 1; }, false},
+      {"owned with a taskbar button",
+       [](TopWindow &w) {
+         w.owner = 1;
+         w.appWindow = true;
+       },
+       true},
+      {"the desktop's own window", [](TopWindow &w) { w.shell = true; }, false},
+  };
+  for (const Case &c : cases) {
+    desktop.windows.clear();
+    desktop.Add(1, kApp);
+    c.set(desktop.Add(2, kApp));
+    EXPECT_EQ(Handles(ProgramWindows(desktop, {kApp})).size(), c.counts ? 2u : 1u) << c.what;
+  }
+}
 
-  const std::vector<ProgramWindow> own = ProgramWindows(desktop, "app.exe");
-  std::vector<WindowHandle> handles;
-  for (const ProgramWindow& w : own) handles.push_back(w.handle);
-  EXPECT_EQ(handles, (std::vector<WindowHandle>{5, 6, 8}));
+TEST_F(Front, OnlyTheProgramsProcessesFrontToBack) {
+  desktop.Add(1, kOther);
+  desktop.Add(2, kApp, true);
+  desktop.Add(3, kSecondApp);  // another copy
+  desktop.Add(4, kApp);
+  const std::vector<ProgramWindow> own = ProgramWindows(desktop, {kApp, kSecondApp});
+  EXPECT_EQ(Handles(own), (std::vector<WindowHandle>{2, 3, 4}));
   EXPECT_TRUE(own[0].minimised);
-  EXPECT_EQ(desktop.imageQueries, 4);  // once per process: kOther, kApp, kSecondApp, 99
-  EXPECT_TRUE(ProgramWindows(desktop, "pp.exe").empty());
+  EXPECT_EQ(desktop.frameQueries, 0);  // the program's own windows do
+  EXPECT_TRUE(ProgramWindows(desktop, {}).empty());
+}
+
+// A packaged app's visible window is a frame of the frame host; the app's
+// own top-level window is cloaked.
+TEST_F(Front, PackagedAppIsFoundThroughItsFrame) {
+  desktop.Add(1, kOther);
+  desktop.AddFrame(2, kOther);
+  desktop.Add(3, kApp).cloaked = true;
+  desktop.AddFrame(4, kApp);
+  desktop.AddFrame(5, 0).cloaked = true;  // a frame left after its app closed
+  desktop.AddFrame(6, kApp).minimised = true;
+  EXPECT_EQ(Handles(ProgramWindows(desktop, {kApp})), (std::vector<WindowHandle>{4, 6}));
+  desktop.foreground = 1;
+  EXPECT_EQ(Press(), 4u);
+  EXPECT_EQ(Press(), 6u);
+  EXPECT_EQ(desktop.log, (std::vector<std::string>{"front 4", "restore 6"}));
 }
 
 TEST_F(Front, FirstPressBringsTheFrontmostWindow) {
   desktop.Add(1, kOther);
-  desktop.Add(2, kApp);
-  desktop.Add(3, kApp);
-  desktop.foreground = 1;
-  EXPECT_EQ(Press(), 2u);
-  EXPECT_EQ(desktop.log, std::vector<std::string>{"front 2"});
-
-  desktop = FakeDesktop();
-  desktop.images = {{kApp, "app.exe"}, {kOther, "other.exe"}};
-  desktop.Add(1, kOther);
   desktop.Add(2, kApp, true);
+  desktop.Add(3, kApp);
   desktop.foreground = 1;
   EXPECT_EQ(Press(), 2u);
   EXPECT_EQ(desktop.log, std::vector<std::string>{"restore 2"});
@@ -68,13 +106,47 @@ TEST_F(Front, FurtherPressesCycleThroughEveryWindow) {
   desktop.Add(1, kApp);
   desktop.Add(9, kOther);
   desktop.Add(2, kApp, true);
-  desktop.Add(3, kApp);
+  desktop.Add(3, kSecondApp);
   desktop.foreground = 1;
   std::vector<WindowHandle> visited;
   for (int press = 0; press < 6; ++press) visited.push_back(Press());
   EXPECT_EQ(visited, (std::vector<WindowHandle>{2, 3, 1, 2, 3, 1}));
   EXPECT_EQ(desktop.log[0], "restore 2");  // minimised: restored on its turn
-  EXPECT_EQ(desktop.log[1], "behind 1 3");
+  EXPECT_EQ(desktop.log[1], "front 3");
+}
+
+// A window activated by other means, or a window that came or went, starts a
+// new round from the z-order.
+TEST_F(Front, RoundStartsAgainWhenTheDesktopChanged) {
+  desktop.Add(1, kApp);
+  desktop.Add(2, kApp);
+  desktop.Add(3, kApp);
+  desktop.foreground = 1;
+  EXPECT_EQ(Press(), 2u);          // z-order now 2 1 3
+  desktop.BringToFront(3, false);  // the user clicks 3: 3 2 1
+  EXPECT_EQ(Press(), 2u);
+  desktop.Add(4, kApp);  // a new window: 2 3 1 4
+  EXPECT_EQ(Press(), 3u);
+  EXPECT_EQ(Press(), 1u);
+  EXPECT_EQ(Press(), 4u);
+}
+
+// When the platform refuses the foreground, the next press tries the same
+// window.
+TEST_F(Front, RefusedActivationIsTriedAgain) {
+  struct Refusing : FakeDesktop {
+    bool BringToFront(WindowHandle handle, bool) override {
+      log.push_back("refused " + std::to_string(handle));
+      return false;
+    }
+  } refusing;
+  refusing.Add(1, kApp);
+  refusing.Add(2, kApp);
+  refusing.Add(3, kApp);
+  refusing.foreground = 1;
+  EXPECT_TRUE(BringProgramToFront({kApp}, refusing, round));
+  EXPECT_TRUE(BringProgramToFront({kApp}, refusing, round));
+  EXPECT_EQ(refusing.log, (std::vector<std::string>{"refused 2", "refused 2"}));
 }
 
 TEST_F(Front, OnlyWindowToggles) {
@@ -87,7 +159,8 @@ TEST_F(Front, OnlyWindowToggles) {
   EXPECT_EQ(Press(), 1u);  // restored
   EXPECT_EQ(desktop.log, (std::vector<std::string>{"front 1", "minimise 1", "restore 1"}));
 
-  // The foreground window may itself be minimised: it is shown, not minimised again.
+  // The foreground window may itself be minimised: it is shown, not minimised
+  // again.
   desktop.Minimise(1);
   desktop.foreground = 1;
   desktop.log.clear();
@@ -95,30 +168,46 @@ TEST_F(Front, OnlyWindowToggles) {
   EXPECT_EQ(desktop.log, std::vector<std::string>{"restore 1"});
 }
 
+// The program's modal dialog in front stands for the window that owns it.
+TEST_F(Front, DialogInFrontCountsAsItsOwner) {
+  desktop.Add(1, kApp);
+  desktop.Add(7, kApp).owner = 1;
+  desktop.Add(8, kApp).owner = 7;  // a dialog of the dialog
+  desktop.Add(9, kOther);
+  desktop.foreground = 8;
+  Press();
+  EXPECT_EQ(desktop.log, std::vector<std::string>{"minimise 1"});
+
+  desktop.Add(2, kApp);
+  desktop.BringToFront(1, true);
+  desktop.foreground = 7;
+  desktop.log.clear();
+  EXPECT_EQ(Press(), 2u);
+}
+
 TEST_F(Front, ProgramWithoutWindowsIsLeftAlone) {
   desktop.Add(1, kOther);
-  desktop.Add(2, kApp);
-  desktop.windows.back().visible = false;
+  desktop.Add(2, kApp).visible = false;  // closed to its tray icon
   desktop.foreground = 1;
-  EXPECT_EQ(Press(), 1u);
+  EXPECT_FALSE(BringProgramToFront({kApp}, desktop, round));
+  EXPECT_FALSE(BringProgramToFront({}, desktop, round));
+  EXPECT_EQ(desktop.foreground, 1u);
   EXPECT_TRUE(desktop.log.empty());
 }
 
-// When the platform refuses the foreground, the window order is left as it was.
-TEST(FrontAction, RefusedActivationMovesNothing) {
-  struct Refusing : FakeDesktop {
-    bool BringToFront(WindowHandle handle, bool) override {
-      log.push_back("refused " + std::to_string(handle));
-      return false;
-    }
-  } desktop;
-  desktop.images = {{kApp, "app.exe"}};
-  desktop.Add(1, kApp);
-  desktop.Add(2, kApp);
-  desktop.Add(3, kApp);
-  desktop.foreground = 1;
-  BringProgramToFront("app.exe", desktop);
-  EXPECT_EQ(desktop.log, std::vector<std::string>{"refused 2"});
+// The ids come from one snapshot, by the running check's name rule, every
+// copy whether or not it may be ended.
+TEST(ProgramProcessIds, EveryCopyFromOneSnapshot) {
+  vantor::testing::FakeProcesses system;
+  system.Add("C:\\Apps\\App.exe");
+  system.Add("other.exe");
+  system.Add("APP.EXE", /*mayTerminate=*/false);
+  system.Add("C:\\Apps\\xapp.exe");
+  SnapshotProcessControl control(system);
+  EXPECT_EQ(control.ProgramProcessIds("app.exe"), (std::vector<std::uint32_t>{100, 102}));
+  EXPECT_EQ(system.snapshots, 1);
+  EXPECT_EQ(system.opens, 0);
+  EXPECT_TRUE(control.ProgramProcessIds("none.exe").empty());
 }
 
 }  // namespace

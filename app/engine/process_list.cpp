@@ -50,4 +50,11 @@ ProgramEnd SnapshotProcessControl::TerminateProgram(const std::string& fileName)
   return end;
 }
 
+std::vector<std::uint32_t> SnapshotProcessControl::ProgramProcessIds(const std::string& fileName) {
+  std::vector<std::uint32_t> ids;
+  for (const ProcessInfo& process : system_.Snapshot())
+    if (ProcessBelongsTo(process.exeName, fileName)) ids.push_back(process.id);
+  return ids;
+}
+
 }  // namespace vantor

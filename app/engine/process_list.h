@@ -41,6 +41,7 @@ class SnapshotProcessControl : public ProcessControl {
   std::vector<bool> RunningAll(const std::vector<std::string>& fileNames) override;
   // Every copy; a refusal leaves the others ended all the same.
   ProgramEnd TerminateProgram(const std::string& fileName) override;
+  std::vector<std::uint32_t> ProgramProcessIds(const std::string& fileName) override;
 
  private:
   ProcessSystem& system_;

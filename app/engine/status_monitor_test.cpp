@@ -87,6 +87,7 @@ class GatedProcesses : public ProcessControl {
     return out;
   }
   ProgramEnd TerminateProgram(const std::string&) override { return {}; }
+  std::vector<std::uint32_t> ProgramProcessIds(const std::string&) override { return {}; }
   std::promise<void> entered, release;
   std::atomic<int> passes{0};
 };

@@ -3,11 +3,13 @@
 # resumed at start-up: the arguments and the start-in folder reach the started
 # program and a path with a blank is quoted; a %VAR% path and a path relative
 # to the program folder start it whatever the program's current folder; Front
-# brings a running program's window forward, cycles through its two windows
-# and toggles its only one; a quick second press of a NotCopy entry, while
-# the first press's launch is under way, starts no second copy; the editor's
-# test run of each entry starts what its combination started, and a missing
-# program gives the launch's failure notice. Prints PASS/FAIL lines.
+# brings a running program's window forward, cycles through its two windows,
+# toggles its only one, and starts a program whose copy shows no window
+# again (so that the running copy shows it); a quick second press of a
+# NotCopy entry, while the first press's launch is under way, starts no
+# second copy; the editor's test run of each entry starts what its
+# combination started, and a missing program gives the launch's failure
+# notice. Prints PASS/FAIL lines.
 set -uo pipefail
 # shellcheck source=tests/desktop/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -18,20 +20,22 @@ desktop_env
 work="$TEST_TMP/with blank"
 mkdir -p "$work/start here"
 for name in launched variable; do cp "$bin/probe.exe" "$work/$name.exe"; done
-for name in two one once; do cp "$bin/front_windows.exe" "$work/$name.exe"; done
+for name in two one once tray; do cp "$bin/front_windows.exe" "$work/$name.exe"; done
 folder=$(winepath -w "$work")
 record="$work/rec ord.txt"
 
 make_program_folder || exit 1
 mkdir "$PROGRAM_DIR/tools"
 cp "$bin/probe.exe" "$PROGRAM_DIR/tools/relative.exe"
-# Ctrl+Alt+A to F.
+# Ctrl+Alt+A to G.
 python3 "$root/tests/desktop/make_archive.py" "$PROGRAM_DIR/QX .qxs" \
   "Arguments|$folder\\|launched.exe|1,5,0,0|0x41" "Variable|%VANTOR_TOOLS%\\|variable.exe|1,5,0,0|0x42" \
   "Relative|.\\tools\\|relative.exe|1,5,0,0|0x43" "Two|$folder\\|two.exe|1,5,0,0|0x44|NotCopy" \
   "One|$folder\\|one.exe|1,5,0,0|0x45|NotCopy" "Once|$folder\\|once.exe|1,5,0,0|0x46|NotCopy" \
+  "Tray|$folder\\|tray.exe|1,5,0,0|0x47|NotCopy" \
   --ext "1.Arguments=\"$(winepath -w "$record")\" \"a b\" say=\\\"hi\\\" %VANTOR_WORD%" \
-  "1.StartIn=$folder\\start here" "4.Front=1" "5.Front=1" "6.Arguments=1 \"once window\""
+  "1.StartIn=$folder\\start here" "4.Front=1" "5.Front=1" "6.Arguments=1 \"once window\"" "7.Front=1" \
+  "7.Arguments=0 \"tray window\""
 set_switches "PROGRAM ManActProc 1" "PROGRAM ActionProc 1" "PROGRAM ConfirmExit 0"
 PROGRAM_ENV=(VANTOR_TOOLS="$folder" VANTOR_WORD=hello)
 PROGRAM_CWD=$work  # relative paths must not follow the current folder
@@ -99,6 +103,15 @@ check minimised_window_is_iconic minimised "$one"
 check front_restores_it press_logs "$work/one.log" active Control_L Alt_L e
 check restored_window_is_not_iconic wait_for 5 eval "! minimised $one"
 
+# A copy closed to its tray icon: the press starts the program again, and
+# that second copy has the first one show its window.
+spawn "$work/tray.log" wine "$work/tray.exe" 0 "tray window"
+wait_window -h "tray window 1" 15 || echo "FAIL tray_copy_runs"
+focus_window "$notepad_x11"
+check front_starts_a_copy_without_windows_again press_logs "$work/tray.log" shown Control_L Alt_L g
+check tray_copy_shows_its_window wait_window "tray window 1" 5
+check_equal second_tray_copy_ended 1 "$(sleep 1; windows_processes tray.exe | wc -l)"
+
 # F twice with Ctrl and Alt held: the second press comes while the first
 # one's process is still being created.
 focus_window "$notepad_x11"
@@ -108,7 +121,7 @@ check quick_double_press_starts_the_program wait_window "once window 1" 15
 sleep 3
 check_equal quick_double_press_starts_one_copy 1 "$(windows_processes once.exe | wc -l)"
 
-for title in "two window 1" "one window 1" "once window 1"; do
+for title in "two window 1" "one window 1" "once window 1" "tray window 1"; do
   wait_window "$title" 5 && sendmsg post "$WINDOW_HANDLE" WM_CLOSE >/dev/null
 done
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -11,28 +10,63 @@
 
 namespace vantor::testing {
 
-// A desktop that keeps its z-order the way the platform would: activating a
-// window raises it, minimising one passes the foreground to the next window
-// that is not minimised.
+// A desktop that keeps its z-order the way the platform does: activating a
+// window raises it, minimising one sends it to the bottom and passes the
+// foreground to the next window that can take it. A cloaked window keeps
+// WS_VISIBLE. A packaged app's frame belongs to the frame host's process;
+// `hosts` names the app's process, whose window it shows.
 class FakeDesktop : public DesktopWindows {
  public:
-  void Add(WindowHandle handle, std::uint32_t process, bool minimised = false) {
-    TopWindow window;
+  static constexpr std::uint32_t kFrameHost = 900;
+
+  struct Window : TopWindow {
+    std::uint32_t hosts = 0;  // frames only
+  };
+
+  Window &Add(WindowHandle handle, std::uint32_t process, bool minimised = false) {
+    Window window;
     window.handle = handle;
     window.processId = process;
     window.visible = true;
     window.minimised = minimised;
     windows.push_back(window);
+    return windows.back();
   }
-  std::vector<TopWindow> TopLevelWindows() override { return windows; }
-  std::string ProcessImage(std::uint32_t processId) override {
-    ++imageQueries;
-    return images[processId];
+  Window &AddFrame(WindowHandle handle, std::uint32_t app) {
+    Window &frame = Add(handle, kFrameHost);
+    frame.hosts = app;
+    return frame;
   }
-  WindowHandle Foreground() override { return foreground; }
+
+  std::vector<TopWindow> TopLevelWindows(const std::vector<std::uint32_t> &processIds) override {
+    ++enumerations;
+    std::vector<TopWindow> out;
+    for (const Window &window : windows)
+      if (std::find(processIds.begin(), processIds.end(), window.processId) != processIds.end()) out.push_back(window);
+    return out;
+  }
+  std::vector<TopWindow> AppFrames() override {
+    ++frameQueries;
+    std::vector<TopWindow> out;
+    for (const Window &window : windows)
+      if (window.processId == kFrameHost) {
+        out.push_back(window);
+        out.back().processId = window.hosts;
+      }
+    return out;
+  }
+  std::vector<WindowHandle> ForegroundAndOwners() override {
+    std::vector<WindowHandle> chain;
+    for (WindowHandle at = foreground; at != 0 && chain.size() < 8;) {
+      chain.push_back(at);
+      const auto found = Find(at);
+      at = found == windows.end() ? 0 : found->owner;
+    }
+    return chain;
+  }
   bool BringToFront(WindowHandle handle, bool restore) override {
     log.push_back((restore ? "restore " : "front ") + std::to_string(handle));
-    TopWindow window = Take(handle);
+    Window window = Take(handle);
     if (restore) window.minimised = false;
     windows.insert(windows.begin(), window);
     foreground = handle;
@@ -40,37 +74,32 @@ class FakeDesktop : public DesktopWindows {
   }
   void Minimise(WindowHandle handle) override {
     log.push_back("minimise " + std::to_string(handle));
-    TopWindow window = Take(handle);
+    Window window = Take(handle);
     window.minimised = true;
     windows.push_back(window);
     foreground = 0;
-    for (const TopWindow& other : windows)
-      if (!other.minimised && other.visible) {
+    for (const Window &other : windows)
+      if (!other.minimised && TaskbarShows(other)) {
         foreground = other.handle;
         break;
       }
   }
-  void PlaceBehind(WindowHandle handle, WindowHandle after) override {
-    log.push_back("behind " + std::to_string(handle) + " " + std::to_string(after));
-    TopWindow window = Take(handle);
-    const auto at = Find(after);
-    windows.insert(at == windows.end() ? at : at + 1, window);
+
+  std::vector<Window>::iterator Find(WindowHandle handle) {
+    return std::find_if(windows.begin(), windows.end(), [handle](const Window &w) { return w.handle == handle; });
   }
-  std::vector<TopWindow>::iterator Find(WindowHandle handle) {
-    return std::find_if(windows.begin(), windows.end(), [handle](const TopWindow& w) { return w.handle == handle; });
-  }
-  TopWindow Take(WindowHandle handle) {
+  Window Take(WindowHandle handle) {
     const auto at = Find(handle);
-    const TopWindow window = *at;
+    const Window window = *at;
     windows.erase(at);
     return window;
   }
 
-  std::vector<TopWindow> windows;  // front to back
-  std::map<std::uint32_t, std::string> images;
+  std::vector<Window> windows;  // front to back
   WindowHandle foreground = 0;
   std::vector<std::string> log;
-  int imageQueries = 0;
+  int enumerations = 0;
+  int frameQueries = 0;
 };
 
 }  // namespace vantor::testing
