@@ -81,6 +81,7 @@ StartOutcome StartProgram(ProcessStarter& starter, const std::string& commandLin
 }
 
 StartOutcome StartProgram(ProcessStarter& starter, const StartRequest& request) {
+  TraceMark(TracePoint::StartBegun);
   const StartOutcome outcome =
       StartProgram(starter, request.commandLine, request.folder, request.showCommand, request.creationFlags);
   TraceMark(TracePoint::ProcessCreated);
