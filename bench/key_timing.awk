@@ -3,7 +3,8 @@
 #   runs:     "run <typed> <probe start> <seen>"  typed: host clock just before
 #             xte pressed the main key; probe start: the launched program's
 #             first instruction; seen: host clock once its record was found
-#   launcher: the launcher's trace (received, decided, snapshot, created)
+#   launcher: the launcher's trace (received, decided, snapshot, begun, created);
+#             "begun" only where another thread creates the process
 #   keys:     the focused program's trace (key<code>)
 # Prints the median of each segment of the road, then "total_ms=..." last.
 function median(values, n,    i, j, t) {
@@ -21,12 +22,13 @@ END {
     if (!created) continue
     # The main key's press is the first key event after it was typed; the
     # launcher may take its release and others before the creation returns.
-    received = 0; decided = 0; snapshot = 0
+    received = 0; decided = 0; snapshot = 0; begun = 0
     for (m = 1; m < created; m++) if (what[m] == "received" && at[m] >= typed[r]) { received = m; break }
     if (!received) continue
     for (m = received; m < created; m++) {
       if (!decided && what[m] == "decided") decided = m
       if (!snapshot && what[m] == "snapshot") snapshot = m
+      if (!begun && what[m] == "begun") begun = m
     }
     if (!decided) decided = received
     n++
@@ -34,7 +36,9 @@ END {
     toReceived[n] = (at[received] - typed[r]) / 1000
     toDecided[n] = (at[decided] - at[received]) / 1000
     toSnapshot[n] = snapshot ? (at[snapshot] - at[decided]) / 1000 : 0
-    toCreated[n] = (at[created] - at[snapshot ? snapshot : decided]) / 1000
+    checked = snapshot ? snapshot : decided
+    toBegun[n] = begun ? (at[begun] - at[checked]) / 1000 : 0
+    toCreated[n] = (at[created] - at[begun ? begun : checked]) / 1000
     toProbe[n] = (probe[r] - at[created]) / 1000
     snapshots += snapshot ? 1 : 0
     # Launches this press caused: up to the next press, or 1.5 s.
@@ -51,6 +55,7 @@ END {
   printf "  typed -> message received    %8.1f ms\n", median(toReceived, n)
   printf "  -> decision made             %8.1f ms\n", median(toDecided, n)
   printf "  -> snapshot taken            %8.1f ms\n", median(toSnapshot, n)
+  printf "  -> creating thread took it   %8.1f ms\n", median(toBegun, n)
   printf "  -> CreateProcessA returned   %8.1f ms\n", median(toCreated, n)
   printf "  -> launched program started  %8.1f ms\n", median(toProbe, n)
   printf "  typed -> launched program    %8.1f ms (median of the totals)\n", median(total, n)

@@ -19,7 +19,7 @@ BenchTrace trace;
 unsigned long long turnBegun = 0;  // the window thread alone marks turns
 
 void Record(vantor::TracePoint point) {
-  static const char* const kNames[] = {"received", "decided", "snapshot", "created"};
+  static const char* const kNames[] = {"received", "decided", "snapshot", "begun", "created"};
   switch (point) {
     case vantor::TracePoint::TurnBegun:
       turnBegun = BenchNowUs();

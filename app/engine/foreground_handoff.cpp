@@ -13,6 +13,7 @@ void ForegroundHandoff::Started(std::uint32_t processId) {
   awaitingStart_ = typedElsewhere_ = false;
   if (!process_) return;
   startedAt_ = rights_.NowMs();
+  lookedAt_ = startedAt_;
   rights_.AllowForeground(process_);
 }
 
@@ -23,9 +24,17 @@ void ForegroundHandoff::KeyEventSeen(int key, bool freshPress) {
     return;
   }
   if (!process_) return;
-  if (rights_.NowMs() - startedAt_ >= kHandoffMs || rights_.ShowsWindow(process_)) {
+  const std::uint32_t now = rights_.NowMs();
+  if (now - startedAt_ >= kHandoffMs) {
     process_ = 0;
     return;
+  }
+  if (now - lookedAt_ >= kWindowLookMs) {
+    lookedAt_ = now;
+    if (rights_.ShowsWindow(process_)) {
+      process_ = 0;
+      return;
+    }
   }
   rights_.AllowForeground(process_);
 }

@@ -31,6 +31,11 @@ class ForegroundRights {
 };
 
 constexpr std::uint32_t kHandoffMs = 10000;
+// Looking for the process's window walks every top-level window, and the hook
+// may report one keystroke a score of times (each time an application peeks
+// at it): the look is taken at most this often, and not straight after the
+// start, when no window can be there yet.
+constexpr std::uint32_t kWindowLookMs = 250;
 
 class ForegroundHandoff {
  public:
@@ -57,6 +62,7 @@ class ForegroundHandoff {
   bool typedElsewhere_ = false;  // since then, a key not of the combination was pressed
   std::uint32_t process_ = 0;
   std::uint32_t startedAt_ = 0;
+  std::uint32_t lookedAt_ = 0;
 };
 
 }  // namespace vantor

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/dispatcher.h"
@@ -21,11 +22,15 @@ constexpr std::intptr_t kRelease = kPress | (3u << 30);
 class FakeRights : public ForegroundRights {
  public:
   void AllowForeground(std::uint32_t processId) override { grants.push_back(processId); }
-  bool ShowsWindow(std::uint32_t processId) override { return processId == shown; }
+  bool ShowsWindow(std::uint32_t processId) override {
+    ++looks;
+    return processId == shown;
+  }
   std::uint32_t NowMs() override { return now; }
   std::vector<std::uint32_t> grants;
   std::uint32_t shown = 0;
   std::uint32_t now = 5000;
+  int looks = 0;
 };
 
 // Starts every program as process kStarted.
@@ -98,6 +103,7 @@ TEST_F(Handoff, TheStartedProgramGetsTheRightBackAfterEachKeyUntilItsWindowShows
   EXPECT_EQ(rights.grants, (std::vector<std::uint32_t>{kProgram, kStarted, kProgram, kStarted, kProgram, kStarted}));
 
   rights.shown = kStarted;
+  rights.now += kWindowLookMs;
   rights.grants.clear();
   Key(kRelease, 40);
   Key(kPress, 50);  // a press of the combination again launches again
@@ -148,6 +154,28 @@ TEST_F(Handoff, GivesUpWhenNoWindowShowsInTime) {
   rights.now += 1;
   Key(kRelease, 20);
   EXPECT_EQ(rights.grants, (std::vector<std::uint32_t>{kProgram, kStarted, kStarted, kProgram, kStarted, kProgram}));
+}
+
+// The hook reports one keystroke each time an application peeks at it: the
+// right is passed on for each report, but the windows are looked through at
+// most once in kWindowLookMs, the first time that long after the start.
+TEST_F(Handoff, LooksForTheWindowAtMostOnceInAWhile) {
+  Key(kPress, 0);
+  for (int report = 0; report < 20; ++report) Key(kRelease, 10);
+  EXPECT_EQ(rights.looks, 0);
+  // Two at the start (before the process runs, then the handoff), one per report.
+  EXPECT_EQ(std::count(rights.grants.begin(), rights.grants.end(), kStarted), 22);
+
+  rights.shown = kStarted;
+  rights.now += kWindowLookMs - 1;
+  Key(kRelease, 20);
+  EXPECT_EQ(rights.looks, 0);
+  rights.grants.clear();
+  rights.now += 1;
+  Key(kRelease, 30);
+  Key(kRelease, 40);
+  EXPECT_EQ(rights.looks, 1);
+  EXPECT_EQ(rights.grants, (std::vector<std::uint32_t>{kProgram, kProgram}));
 }
 
 TEST_F(Handoff, AStartWithoutANewProcessHandsNothingOn) {

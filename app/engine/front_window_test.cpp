@@ -201,7 +201,7 @@ TEST(ProgramProcessIds, EveryCopyFromOneSnapshot) {
   vantor::testing::FakeProcesses system;
   system.Add("C:\\Apps\\App.exe");
   system.Add("other.exe");
-  system.Add("APP.EXE", /*mayTerminate=*/false);
+  system.Add("APP.EXE", vantor::testing::Access::None);
   system.Add("C:\\Apps\\xapp.exe");
   SnapshotProcessControl control(system);
   EXPECT_EQ(control.ProgramProcessIds("app.exe"), (std::vector<std::uint32_t>{100, 102}));

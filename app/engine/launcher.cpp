@@ -66,6 +66,7 @@ ProgramAndArguments SplitCommandLine(const std::string& commandLine,
 }
 
 StartOutcome CreateStep(ProcessStarter& starter, const StartRequest& request, ForegroundRights* rights) {
+  TraceMark(TracePoint::StartBegun);
   const StartAttempt created = starter.Create(request.commandLine, request.folder, request.showCommand,
                                               request.creationFlags | kCreateSuspended);
   TraceMark(TracePoint::ProcessCreated);

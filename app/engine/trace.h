@@ -10,6 +10,7 @@ enum class TracePoint {
   MessageReceived,  // the key-event message reached HandleKeyEvent
   DecisionMade,     // the held keys were matched against the catalogue
   SnapshotTaken,    // the running programs were checked
+  StartBegun,       // the thread that creates the process took the start
   ProcessCreated,   // the platform's process creation returned
   TurnBegun,        // the window thread's message loop took a message
   TurnEnded,        // ... and is about to wait for the next one
