@@ -25,9 +25,11 @@ class ProcessControl {
   virtual std::vector<bool> RunningAll(const std::vector<std::string>& fileNames) = 0;
   // Ends every process of the program.
   virtual ProgramEnd TerminateProgram(const std::string& fileName) = 0;
-  // The ids of every process of the program, whether or not we may end it,
-  // from one snapshot; empty when none runs.
-  virtual std::vector<std::uint32_t> ProgramProcessIds(const std::string& fileName) = 0;
+  // RunningAll, and from the same snapshot the ids of every process of the
+  // last name's program, whether or not we may end them (empty when none
+  // runs): a press that finds its program running needs its windows next.
+  virtual std::vector<bool> RunningAllAndLastIds(const std::vector<std::string>& fileNames,
+                                                 std::vector<std::uint32_t>& lastIds) = 0;
 };
 
 }  // namespace vantor

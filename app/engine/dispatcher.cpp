@@ -13,6 +13,7 @@ namespace {
 struct RunningState {
   bool blocked = false;      // a program of a NotKeys entry runs
   bool firingRuns = false;   // the program of the entry that fired runs
+  std::vector<std::uint32_t> firingIds;  // its processes, for Front
 };
 
 // Only a NotKeys entry, or a rule for a program that runs already, makes the
@@ -36,8 +37,8 @@ std::vector<std::string> BlockingPrograms(const TProgArray& entries) {
 // Both questions answered on one process snapshot.
 RunningState CheckRunning(std::vector<std::string> names, const TProg& firing, ProcessControl& processes) {
   names.push_back(firing.FileName);
-  const std::vector<bool> running = processes.RunningAll(names);
   RunningState state;
+  const std::vector<bool> running = processes.RunningAllAndLastIds(names, state.firingIds);
   for (std::size_t i = 0; i + 1 < running.size(); ++i) state.blocked = state.blocked || running[i];
   state.firingRuns = running.back();
   return state;
@@ -62,9 +63,9 @@ void Launch(const TProg& entry, DispatchServices& services) {
 // NotCopy: the running copy stays alone, or with Front its window comes to
 // the front. A copy that shows no window (closed to its tray icon) is started
 // again: a program that keeps to one copy shows its window when started twice.
-void KeepTheRunningCopy(const TProg& entry, DispatchServices& services) {
+void KeepTheRunningCopy(const TProg& entry, const std::vector<std::uint32_t>& processIds,
+                        DispatchServices& services) {
   if (!entry.Front || services.desktop == nullptr) return;
-  const std::vector<std::uint32_t> processIds = services.processes.ProgramProcessIds(entry.FileName);
   if (!BringProgramToFront(processIds, *services.desktop, services.frontRound)) {
     Launch(entry, services);
     return;
@@ -82,9 +83,10 @@ bool Ended(const TProg& entry, const std::string& commandLine, DispatchServices&
 }
 
 // The entry's program runs already: the first of NotCopy, Restart, Close decides.
-void ActOnRunningProgram(const TProg& entry, DispatchServices& services) {
+void ActOnRunningProgram(const TProg& entry, const std::vector<std::uint32_t>& processIds,
+                         DispatchServices& services) {
   if (entry.NotCopy) {
-    KeepTheRunningCopy(entry, services);
+    KeepTheRunningCopy(entry, processIds, services);
     return;
   }
   const std::string commandLine = BuildLaunchCommand(entry, services.place).commandLine;
@@ -143,7 +145,7 @@ void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const Disp
     TraceMark(TracePoint::SnapshotTaken);
     if (state.blocked) return;
     if (state.firingRuns)
-      ActOnRunningProgram(entry, services);
+      ActOnRunningProgram(entry, state.firingIds, services);
     else
       Launch(entry, services);
   });

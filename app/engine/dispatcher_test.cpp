@@ -389,8 +389,11 @@ TEST_F(Dispatch, FrontBringsTheRunningCopyInsteadOfDoingNothing) {
     app.NotCopy = c.notCopy;
     app.Front = c.front;
     app.Restart = c.restart;
+    system.snapshots = 0;
     Press();
     EXPECT_EQ(desktop.log, c.windowLog) << c.what;
+    // The running check's snapshot gives the windows' processes too.
+    EXPECT_EQ(system.snapshots, c.notCopy ? 1 : 0) << c.what;
     EXPECT_EQ(launcher.calls.size(), c.launches) << c.what;
     EXPECT_EQ(workingSet.trims, c.windowLog.empty() && c.launches == 0 ? 0 : 1) << c.what;
     EXPECT_TRUE(boxes.texts.empty()) << c.what;

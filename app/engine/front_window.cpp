@@ -6,47 +6,47 @@ namespace vantor {
 
 namespace {
 
-bool Contains(const std::vector<std::uint32_t> &ids, std::uint32_t id) {
+bool Contains(const std::vector<std::uint32_t>& ids, std::uint32_t id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-void AddShown(const std::vector<TopWindow> &windows, const std::vector<std::uint32_t> &processIds,
-              std::vector<ProgramWindow> &own) {
-  for (const TopWindow &window : windows)
+void AddShown(const std::vector<TopWindow>& windows, const std::vector<std::uint32_t>& processIds,
+              std::vector<ProgramWindow>& own) {
+  for (const TopWindow& window : windows)
     if (TaskbarShows(window) && Contains(processIds, window.processId))
       own.push_back({window.handle, window.minimised});
 }
 
-bool SameWindows(const std::vector<WindowHandle> &order, const std::vector<ProgramWindow> &windows) {
+bool SameWindows(const std::vector<WindowHandle>& order, const std::vector<ProgramWindow>& windows) {
   if (order.size() != windows.size()) return false;
-  for (const ProgramWindow &window : windows)
+  for (const ProgramWindow& window : windows)
     if (std::find(order.begin(), order.end(), window.handle) == order.end()) return false;
   return true;
 }
 
 // The first of the foreground window and its owners that is one of the
 // program's windows; windows.size() when none is.
-std::size_t FrontIndex(const std::vector<ProgramWindow> &windows, const std::vector<WindowHandle> &foreground) {
+std::size_t FrontIndex(const std::vector<ProgramWindow>& windows, const std::vector<WindowHandle>& foreground) {
   for (WindowHandle handle : foreground)
     for (std::size_t i = 0; i < windows.size(); ++i)
       if (windows[i].handle == handle) return i;
   return windows.size();
 }
 
-bool Minimised(const std::vector<ProgramWindow> &windows, WindowHandle handle) {
-  for (const ProgramWindow &window : windows)
+bool Minimised(const std::vector<ProgramWindow>& windows, WindowHandle handle) {
+  for (const ProgramWindow& window : windows)
     if (window.handle == handle) return window.minimised;
   return false;
 }
 
 }  // namespace
 
-bool TaskbarShows(const TopWindow &window) {
+bool TaskbarShows(const TopWindow& window) {
   return window.visible && !window.cloaked && !window.noActivate && !window.toolWindow &&
          (window.owner == 0 || window.appWindow) && !window.shell;
 }
 
-std::vector<ProgramWindow> ProgramWindows(DesktopWindows &desktop, const std::vector<std::uint32_t> &processIds) {
+std::vector<ProgramWindow> ProgramWindows(DesktopWindows& desktop, const std::vector<std::uint32_t>& processIds) {
   std::vector<ProgramWindow> own;
   if (processIds.empty()) return own;
   AddShown(desktop.TopLevelWindows(processIds), processIds, own);
@@ -54,8 +54,8 @@ std::vector<ProgramWindow> ProgramWindows(DesktopWindows &desktop, const std::ve
   return own;
 }
 
-FrontAction ChooseFrontAction(const std::vector<ProgramWindow> &windows, const std::vector<WindowHandle> &foreground,
-                              FrontRound &round) {
+FrontAction ChooseFrontAction(const std::vector<ProgramWindow>& windows, const std::vector<WindowHandle>& foreground,
+                              FrontRound& round) {
   FrontAction action;
   const std::size_t front = FrontIndex(windows, foreground);
   if (windows.empty() || front == windows.size() || windows.size() == 1) {
@@ -63,7 +63,7 @@ FrontAction ChooseFrontAction(const std::vector<ProgramWindow> &windows, const s
     if (windows.empty()) return action;
     // None of them in front: the frontmost comes. The only one in front is
     // minimised, or shown again when it is active but minimised.
-    const ProgramWindow &window = front == windows.size() ? windows[0] : windows[front];
+    const ProgramWindow& window = front == windows.size() ? windows[0] : windows[front];
     action.window = window.handle;
     action.restore = window.minimised;
     action.step = front == windows.size() || window.minimised ? FrontStep::Activate : FrontStep::Minimise;
@@ -86,7 +86,7 @@ FrontAction ChooseFrontAction(const std::vector<ProgramWindow> &windows, const s
   return action;
 }
 
-bool BringProgramToFront(const std::vector<std::uint32_t> &processIds, DesktopWindows &desktop, FrontRound &round) {
+bool BringProgramToFront(const std::vector<std::uint32_t>& processIds, DesktopWindows& desktop, FrontRound& round) {
   const std::vector<ProgramWindow> windows = ProgramWindows(desktop, processIds);
   if (windows.empty()) {
     round = FrontRound{};
@@ -94,9 +94,14 @@ bool BringProgramToFront(const std::vector<std::uint32_t> &processIds, DesktopWi
   }
   const FrontAction action = ChooseFrontAction(windows, desktop.ForegroundAndOwners(), round);
   switch (action.step) {
-    case FrontStep::Nothing: break;
-    case FrontStep::Minimise: desktop.Minimise(action.window); break;
-    case FrontStep::Activate: desktop.BringToFront(action.window, action.restore); break;
+    case FrontStep::Nothing:
+      break;
+    case FrontStep::Minimise:
+      desktop.Minimise(action.window);
+      break;
+    case FrontStep::Activate:
+      desktop.BringToFront(action.window, action.restore);
+      break;
   }
   return true;
 }

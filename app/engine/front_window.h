@@ -32,7 +32,7 @@ class DesktopWindows {
  public:
   virtual ~DesktopWindows() = default;
   // The top-level windows of these processes, front to back.
-  virtual std::vector<TopWindow> TopLevelWindows(const std::vector<std::uint32_t> &processIds) = 0;
+  virtual std::vector<TopWindow> TopLevelWindows(const std::vector<std::uint32_t>& processIds) = 0;
   // The frames that another process draws around packaged apps' windows,
   // front to back, each with the process of the app it shows.
   virtual std::vector<TopWindow> AppFrames() = 0;
@@ -48,7 +48,7 @@ class DesktopWindows {
 // A window the taskbar shows a button for: visible, not cloaked, one that
 // can be activated, not a tool window, unowned unless it asks for a button,
 // and not the desktop.
-bool TaskbarShows(const TopWindow &window);
+bool TaskbarShows(const TopWindow& window);
 
 struct ProgramWindow {
   WindowHandle handle = 0;
@@ -57,7 +57,7 @@ struct ProgramWindow {
 
 // The program's windows that the taskbar shows, front to back: those of its
 // processes, or when they have none (a packaged app), the frames showing them.
-std::vector<ProgramWindow> ProgramWindows(DesktopWindows &desktop, const std::vector<std::uint32_t> &processIds);
+std::vector<ProgramWindow> ProgramWindows(DesktopWindows& desktop, const std::vector<std::uint32_t>& processIds);
 
 // The order in which presses visit a program's windows, kept from one press
 // to the next: activating a window raises it, so the z-order alone would lead
@@ -78,11 +78,11 @@ struct FrontAction {
 // What one press does to the program's windows (front to back) given the
 // foreground window and its owners. A round goes on while its last window is
 // in front and the program's windows are the same.
-FrontAction ChooseFrontAction(const std::vector<ProgramWindow> &windows, const std::vector<WindowHandle> &foreground,
-                              FrontRound &round);
+FrontAction ChooseFrontAction(const std::vector<ProgramWindow>& windows, const std::vector<WindowHandle>& foreground,
+                              FrontRound& round);
 
 // The whole step: finds the program's windows, chooses and acts. False when
 // the program shows no window to bring.
-bool BringProgramToFront(const std::vector<std::uint32_t> &processIds, DesktopWindows &desktop, FrontRound &round);
+bool BringProgramToFront(const std::vector<std::uint32_t>& processIds, DesktopWindows& desktop, FrontRound& round);
 
 }  // namespace vantor

@@ -13,9 +13,9 @@ using vantor::testing::FakeDesktop;
 
 constexpr std::uint32_t kApp = 10, kSecondApp = 11, kOther = 20;
 
-std::vector<WindowHandle> Handles(const std::vector<ProgramWindow> &windows) {
+std::vector<WindowHandle> Handles(const std::vector<ProgramWindow>& windows) {
   std::vector<WindowHandle> handles;
-  for (const ProgramWindow &window : windows) handles.push_back(window.handle);
+  for (const ProgramWindow& window : windows) handles.push_back(window.handle);
   return handles;
 }
 
@@ -32,32 +32,32 @@ struct Front : ::testing::Test {
 // A window counts when the taskbar would show a button for it.
 TEST_F(Front, WindowsTheTaskbarShows) {
   struct Case {
-    const char *what;
-    void (*set)(TopWindow &);
+    const char* what;
+    void (*set)(TopWindow&);
     bool counts;
   } cases[] = {
-      {"plain main window", [](TopWindow &) {}, true},
-      {"minimised", [](TopWindow &w) { w.minimised = true; }, true},
-      {"hidden, e.g. in the tray", [](TopWindow &w) { w.visible = false; }, false},
+      {"plain main window", [](TopWindow&) {}, true},
+      {"minimised", [](TopWindow& w) { w.minimised = true; }, true},
+      {"hidden, e.g. in the tray", [](TopWindow& w) { w.visible = false; }, false},
       {"minimised and hidden: to the tray icon",
-       [](TopWindow &w) {
+       [](TopWindow& w) {
          w.minimised = true;
          w.visible = false;
        },
        false},
-      {"cloaked: another virtual desktop", [](TopWindow &w) { w.cloaked = true; }, false},
-      {"cannot be activated", [](TopWindow &w) { w.noActivate = true; }, false},
-      {"tool window", [](TopWindow &w) { w.toolWindow = true; }, false},
-      {"owned dialog", [](TopWindow &w) { w.owner = 1; }, false},
+      {"cloaked: another virtual desktop", [](TopWindow& w) { w.cloaked = true; }, false},
+      {"cannot be activated", [](TopWindow& w) { w.noActivate = true; }, false},
+      {"tool window", [](TopWindow& w) { w.toolWindow = true; }, false},
+      {"owned dialog", [](TopWindow& w) { w.owner = 1; }, false},
       {"owned with a taskbar button",
-       [](TopWindow &w) {
+       [](TopWindow& w) {
          w.owner = 1;
          w.appWindow = true;
        },
        true},
-      {"the desktop's own window", [](TopWindow &w) { w.shell = true; }, false},
+      {"the desktop's own window", [](TopWindow& w) { w.shell = true; }, false},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     desktop.windows.clear();
     desktop.Add(1, kApp);
     c.set(desktop.Add(2, kApp));
@@ -195,19 +195,22 @@ TEST_F(Front, ProgramWithoutWindowsIsLeftAlone) {
   EXPECT_TRUE(desktop.log.empty());
 }
 
-// The ids come from one snapshot, by the running check's name rule, every
-// copy whether or not it may be ended.
-TEST(ProgramProcessIds, EveryCopyFromOneSnapshot) {
+// The running check hands over the ids of the last name's program from its
+// own snapshot, by its name rule, every copy whether or not it may be ended.
+TEST(RunningAllAndLastIds, EveryCopyFromTheCheckSnapshot) {
   vantor::testing::FakeProcesses system;
   system.Add("C:\\Apps\\App.exe");
   system.Add("other.exe");
   system.Add("APP.EXE", vantor::testing::Access::None);
   system.Add("C:\\Apps\\xapp.exe");
   SnapshotProcessControl control(system);
-  EXPECT_EQ(control.ProgramProcessIds("app.exe"), (std::vector<std::uint32_t>{100, 102}));
+  std::vector<std::uint32_t> ids{7};
+  EXPECT_EQ(control.RunningAllAndLastIds({"other.exe", "app.exe"}, ids), (std::vector<bool>{true, true}));
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{100, 102}));
   EXPECT_EQ(system.snapshots, 1);
-  EXPECT_EQ(system.opens, 0);
-  EXPECT_TRUE(control.ProgramProcessIds("none.exe").empty());
+  EXPECT_EQ(control.RunningAllAndLastIds({"app.exe", "none.exe"}, ids), (std::vector<bool>{true, false}));
+  EXPECT_TRUE(ids.empty());
+  EXPECT_EQ(system.snapshots, 2);
 }
 
 }  // namespace

@@ -13,9 +13,23 @@ bool SnapshotProcessControl::IsRunning(const std::string& fileName) {
 }
 
 std::vector<bool> SnapshotProcessControl::RunningAll(const std::vector<std::string>& fileNames) {
-  std::vector<bool> running(fileNames.size(), false);
-  if (fileNames.empty()) return running;
+  if (fileNames.empty()) return {};
+  return RunningIn(system_.Snapshot(), fileNames);
+}
+
+std::vector<bool> SnapshotProcessControl::RunningAllAndLastIds(const std::vector<std::string>& fileNames,
+                                                               std::vector<std::uint32_t>& lastIds) {
+  lastIds.clear();
+  if (fileNames.empty()) return {};
   const std::vector<ProcessInfo> processes = system_.Snapshot();
+  for (const ProcessInfo& process : processes)
+    if (ProcessBelongsTo(process.exeName, fileNames.back())) lastIds.push_back(process.id);
+  return RunningIn(processes, fileNames);
+}
+
+std::vector<bool> SnapshotProcessControl::RunningIn(const std::vector<ProcessInfo>& processes,
+                                                    const std::vector<std::string>& fileNames) {
+  std::vector<bool> running(fileNames.size(), false);
 
   // Each upper-cased key (whole name and file-name part) leads to the first
   // process listed under it, which is the one IsRunning would stop at.
@@ -50,11 +64,5 @@ ProgramEnd SnapshotProcessControl::TerminateProgram(const std::string& fileName)
   return end;
 }
 
-std::vector<std::uint32_t> SnapshotProcessControl::ProgramProcessIds(const std::string& fileName) {
-  std::vector<std::uint32_t> ids;
-  for (const ProcessInfo& process : system_.Snapshot())
-    if (ProcessBelongsTo(process.exeName, fileName)) ids.push_back(process.id);
-  return ids;
-}
 
 }  // namespace vantor

@@ -41,9 +41,12 @@ class SnapshotProcessControl : public ProcessControl {
   std::vector<bool> RunningAll(const std::vector<std::string>& fileNames) override;
   // Every copy; a refusal leaves the others ended all the same.
   ProgramEnd TerminateProgram(const std::string& fileName) override;
-  std::vector<std::uint32_t> ProgramProcessIds(const std::string& fileName) override;
+  std::vector<bool> RunningAllAndLastIds(const std::vector<std::string>& fileNames,
+                                         std::vector<std::uint32_t>& lastIds) override;
 
  private:
+  std::vector<bool> RunningIn(const std::vector<ProcessInfo>& processes, const std::vector<std::string>& fileNames);
+
   ProcessSystem& system_;
 };
 

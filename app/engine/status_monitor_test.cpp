@@ -87,7 +87,11 @@ class GatedProcesses : public ProcessControl {
     return out;
   }
   ProgramEnd TerminateProgram(const std::string&) override { return {}; }
-  std::vector<std::uint32_t> ProgramProcessIds(const std::string&) override { return {}; }
+  std::vector<bool> RunningAllAndLastIds(const std::vector<std::string>& names,
+                                         std::vector<std::uint32_t>& lastIds) override {
+    lastIds.clear();
+    return RunningAll(names);
+  }
   std::promise<void> entered, release;
   std::atomic<int> passes{0};
 };

@@ -23,7 +23,7 @@ class FakeDesktop : public DesktopWindows {
     std::uint32_t hosts = 0;  // frames only
   };
 
-  Window &Add(WindowHandle handle, std::uint32_t process, bool minimised = false) {
+  Window& Add(WindowHandle handle, std::uint32_t process, bool minimised = false) {
     Window window;
     window.handle = handle;
     window.processId = process;
@@ -32,23 +32,23 @@ class FakeDesktop : public DesktopWindows {
     windows.push_back(window);
     return windows.back();
   }
-  Window &AddFrame(WindowHandle handle, std::uint32_t app) {
-    Window &frame = Add(handle, kFrameHost);
+  Window& AddFrame(WindowHandle handle, std::uint32_t app) {
+    Window& frame = Add(handle, kFrameHost);
     frame.hosts = app;
     return frame;
   }
 
-  std::vector<TopWindow> TopLevelWindows(const std::vector<std::uint32_t> &processIds) override {
+  std::vector<TopWindow> TopLevelWindows(const std::vector<std::uint32_t>& processIds) override {
     ++enumerations;
     std::vector<TopWindow> out;
-    for (const Window &window : windows)
+    for (const Window& window : windows)
       if (std::find(processIds.begin(), processIds.end(), window.processId) != processIds.end()) out.push_back(window);
     return out;
   }
   std::vector<TopWindow> AppFrames() override {
     ++frameQueries;
     std::vector<TopWindow> out;
-    for (const Window &window : windows)
+    for (const Window& window : windows)
       if (window.processId == kFrameHost) {
         out.push_back(window);
         out.back().processId = window.hosts;
@@ -78,7 +78,7 @@ class FakeDesktop : public DesktopWindows {
     window.minimised = true;
     windows.push_back(window);
     foreground = 0;
-    for (const Window &other : windows)
+    for (const Window& other : windows)
       if (!other.minimised && TaskbarShows(other)) {
         foreground = other.handle;
         break;
@@ -86,7 +86,7 @@ class FakeDesktop : public DesktopWindows {
   }
 
   std::vector<Window>::iterator Find(WindowHandle handle) {
-    return std::find_if(windows.begin(), windows.end(), [handle](const Window &w) { return w.handle == handle; });
+    return std::find_if(windows.begin(), windows.end(), [handle](const Window& w) { return w.handle == handle; });
   }
   Window Take(WindowHandle handle) {
     const auto at = Find(handle);
