@@ -263,6 +263,12 @@ for round in $(seq 1 "$rounds"); do
     type_thousand
     sleep 2
     after_presses=$(stats)
+    # The 1000 presses leave a queue of the hook's reports (under Wine it
+    # reports a keystroke each time the focused program peeks at it, a score
+    # of times), which the program works off for seconds: the timings start,
+    # as in the other rounds, from a program just started.
+    stop "$subject_pid"
+    start_subject "$subject_exe" "$subject_trace" || { echo "$subject_exe did not start"; exit 1; }
   fi
   time_key_launches "$work/runs_subject" "$per_round"
   if [ -n "$real_program" ]; then
@@ -289,7 +295,7 @@ done
 
 # The window thread's longest turn: the traced program takes the 1000 presses
 # with their launches again; its trace holds every turn of a millisecond or more.
-stretch_ms=n/a
+stretch_ms=n/a own_stretch_ms=n/a longest_message=n/a
 if [ -n "$real_program" ] && [ -f "$app/QX_bench.exe" ]; then
   start_subject QX_bench.exe "$work/stretch.trace" || { echo "QX_bench.exe did not start"; exit 1; }
   typing_from=$(now_us)
@@ -297,10 +303,20 @@ if [ -n "$real_program" ] && [ -f "$app/QX_bench.exe" ]; then
   sleep 2
   typing_to=$(now_us)
   stop "$subject_pid"
-  stretch_ms=$(tr -d '\0' <"$work/stretch.trace" | awk -v from="$typing_from" -v to="$typing_to" '
-    $1 == "turn" { begun = $2 }
-    $1 == "turned" && begun >= from && $2 <= to && $2 - begun > longest { longest = $2 - begun }
-    END { printf "%.1f", longest / 1000 }')
+  # Each long turn names its message. The system's own drawing (WM_PAINT,
+  # WM_NCPAINT, WM_ERASEBKGND, and WM_SYSTIMER, which blinks the caret) is
+  # told apart from the program's work: under Wine it goes through X.
+  read -r stretch_ms own_stretch_ms longest_message < <(tr -d '\0' <"$work/stretch.trace" |
+    awk -v from="$typing_from" -v to="$typing_to" '
+    $1 == "turn" { begun = $2; message = 0 }
+    $1 == "message" { message = $2 }
+    $1 == "turned" && begun >= from && $2 <= to {
+      took = $2 - begun
+      if (took > longest) { longest = took; longestMessage = message }
+      drawing = message == 15 || message == 133 || message == 20 || message == 280
+      if (!drawing && took > own) own = took
+    }
+    END { printf "%.1f %.1f 0x%x\n", longest / 1000, own / 1000, longestMessage }')
 fi
 for trace in subject minimal; do
   cat "$work/$trace.trace".* 2>/dev/null | tr -d '\0' >"$work/$trace.txt"
@@ -367,7 +383,9 @@ fi
 
 echo
 echo "== The window thread's longest turn of its message loop during 1000 presses with 20 launches"
-printf "  %-34s %8s ms     goal: below 50 ms\n" "longest stretch" "$stretch_ms"
+printf "  %-34s %8s ms     goal: below 50 ms (message %s)\n" "longest stretch" "$stretch_ms" "$longest_message"
+printf "  %-34s %8s ms     (the system's drawing and caret left out)\n" "longest turn of the program's work" \
+  "$own_stretch_ms"
 
 # ---------------------------------------------------------------- memory
 echo
@@ -407,4 +425,4 @@ echo "measured=$subject_exe startup_ms=$start_qx startup_ratio=$start_ratio key_
   "key_launch_ratio=$key_ratio minimal_launcher_ms=$key_minimal direct_start_ms=$key_direct" \
   "key_arguments_ms=$key_arguments key_arguments_ratio=$key_arguments_ratio key_front_ms=$key_front" \
   "minimal_front_ms=$front_minimal key_front_ratio=$key_front_ratio" \
-  "ws_growth_kb=$ws_growth handle_growth=$handle_growth idle_cpu_pct=$idle_pct longest_stretch_ms=$stretch_ms"
+  "ws_growth_kb=$ws_growth handle_growth=$handle_growth idle_cpu_pct=$idle_pct longest_stretch_ms=$stretch_ms own_turn_ms=$own_stretch_ms"

@@ -5,7 +5,8 @@
 //
 // The message loop's turns are too many to keep each: a turn is recorded, as a
 // "turn" record at its start and a "turned" record at its end, only when it
-// kept the window thread busy for a millisecond or more.
+// kept the window thread busy for a millisecond or more, with a "message"
+// record between them that names the message it handled.
 #include <cstdlib>
 
 #include "bench_trace.h"
@@ -28,6 +29,7 @@ void Record(vantor::TracePoint point) {
       const unsigned long long now = BenchNowUs();
       if (turnBegun && now - turnBegun >= kShortestTurnUs) {
         BenchTraceRecordAt(&trace, "turn", turnBegun);
+        BenchTraceRecordAt(&trace, "message", vantor::detail::turnMessage);
         BenchTraceRecordAt(&trace, "turned", now);
       }
       return;

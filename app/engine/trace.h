@@ -20,6 +20,7 @@ using TraceSink = void (*)(TracePoint point);
 
 namespace detail {
 extern TraceSink traceSink;
+extern unsigned turnMessage;
 }
 
 // Set before the first key event (the recorder does it from a static initializer).
@@ -27,6 +28,13 @@ void SetTraceSink(TraceSink sink);
 
 inline void TraceMark(TracePoint point) {
   if (detail::traceSink) detail::traceSink(point);
+}
+
+// TurnBegun, with the message the turn handles: a long turn names it.
+inline void TraceTurnBegun(unsigned message) {
+  if (!detail::traceSink) return;
+  detail::turnMessage = message;
+  detail::traceSink(TracePoint::TurnBegun);
 }
 
 }  // namespace vantor

@@ -139,7 +139,7 @@ void DispatchOne(App& app, MSG& message) {
 int RunMessageLoop(App& app) {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TraceMark(TracePoint::TurnBegun);
+    TraceTurnBegun(message.message);
     DispatchOne(app, message);
     TraceMark(TracePoint::TurnEnded);
   }
