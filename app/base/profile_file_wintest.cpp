@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "base/memory_profile.h"
+#include "base/testing/win_test_folders.h"
 #include "catalogue/settings/settings_file.h"
-#include "i18n/win_test_folders.h"
 
 namespace vantor::win {
 namespace {

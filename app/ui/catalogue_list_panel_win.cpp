@@ -3,7 +3,7 @@
 #include <shlobj.h>
 #include <windowsx.h>
 
-#include "base/wide_text.h"
+#include "base/wide_text_win.h"
 #include "catalogue/archive_file_win.h"
 #include "catalogue/duplicates.h"
 #include "catalogue/memory_rows.h"
