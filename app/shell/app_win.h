@@ -74,7 +74,7 @@ class App final : private WindowEvents, private ProgramLoadTargets, private Lang
   void RunShortcut(WindowShortcut shortcut);
 
   // app_targets_win.cpp: ProgramLoadTargets
-  void ShowOptions(const SettingsValues& values) override;
+  void ApplyOptionSwitches(const SettingsValues& values) override;
   bool LoadLanguagePack(const std::string& name) override;
   void StartProcessing() override;
   void ShowStoppedTip() override;
