@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "catalogue/testing/archive_fixture.h"
+#include "engine/testing/archive_fixture.h"
 
 namespace vantor {
 namespace {

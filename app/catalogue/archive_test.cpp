@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/archive_codec.h"
-#include "catalogue/testing/archive_fixture.h"
+#include "engine/testing/archive_fixture.h"
 
 namespace vantor {
 namespace {
