@@ -20,7 +20,7 @@
 #include "engine/toolhelp_win.h"
 #include "i18n/message_boxes.h"
 #include "ui/entry_drag.h"
-#include "ui/list_box_rows.h"
+#include "ui/list_box_rows_win.h"
 
 namespace vantor {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "base/memory_profile.h"
 #include "base/profile_file_win.h"
-#include "i18n/win_test_folders.h"
+#include "base/testing/win_test_folders.h"
 
 namespace vantor::win {
 namespace {

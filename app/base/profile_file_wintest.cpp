@@ -5,8 +5,7 @@
 #include <iterator>
 
 #include "base/memory_profile.h"
-#include "catalogue/settings/settings_file.h"
-#include "i18n/win_test_folders.h"
+#include "base/testing/win_test_folders.h"
 
 namespace vantor::win {
 namespace {
@@ -78,104 +77,6 @@ TEST(ProfileFile, PlatformIntegersMatchTheMemoryProfile) {
   }
   EXPECT_EQ(file.ReadInt("N", "K17", 42), 1);  // 4294967297
   EXPECT_EQ(file.ReadInt("N", "K6", 42), 16);  // 0x10
-}
-
-TEST(ProfileFile, SettingsSurviveARoundTripAndForeignKeysStay) {
-  TempFolder folder;
-  const std::string path = folder.path() + "QX.ini";
-  WriteFile(path,
-            "[program]\r\nlanguage=English\r\nTranspValue=300\r\nMyOwnKey=keep me\r\nSelItemPar=1\r\n"
-            "[MESSAGES]\r\nFailRun=1\r\nFindLang=1\r\n[LIST_SYMB]\r\nNumb=\". \"\r\n"
-            "[LIST]\r\nUserPos=5000\r\nFindCurPos=1\r\n");
-  ProfileFile file(path);
-  SettingsValues values;
-  for (LoadStep step : {LoadStep::Main, LoadStep::ProgramExtras, LoadStep::AddPosition, LoadStep::ListSymbols})
-    ReadSettings(file, step, values);
-  EXPECT_EQ(values.Text(SettingId::Language), "English");
-  EXPECT_EQ(values.Number(SettingId::TranspValue), 255);
-  EXPECT_EQ(values.Text(SettingId::UserPos), "1000");
-  EXPECT_TRUE(values.Flag(SettingId::MsgFailRun));
-  EXPECT_TRUE(values.Flag(SettingId::SelItemPar));
-  EXPECT_TRUE(values.Flag(SettingId::FindCurPos));
-  EXPECT_EQ(values.Text(SettingId::SymNumb), ". ");
-
-  values.SetFlag(SettingId::ShowWindow, true);
-  values.SetNumber(SettingId::CursorPos, 3);
-  values.SetText(SettingId::UserPos, "");
-  values.SetText(SettingId::TplName, "Calculator");
-  values.SetFlag(SettingId::MsgFailRun, false);  // never written back
-  WriteSettings(file, values);
-
-  const std::string saved = ReadFile(path);
-  EXPECT_NE(saved.find("MyOwnKey=keep me"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("[MESSAGES]\r\nFailRun=1\r\nFindLang=1\r\n"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("Numb=\". \""), std::string::npos) << saved;
-  EXPECT_NE(saved.find("SelItemPar=1"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("FindCurPos=1"), std::string::npos) << saved;
-
-  SettingsValues again;
-  for (LoadStep step : {LoadStep::Main, LoadStep::ProgramExtras, LoadStep::AddPosition, LoadStep::ListSymbols})
-    ReadSettings(ProfileFile(path), step, again);
-  for (const SettingKey& key : kSettingKeys) {
-    if (!key.written || key.type == SettingType::IntegerWrittenAsText) continue;
-    EXPECT_EQ(again.Number(key.id), values.Number(key.id)) << key.name;
-    EXPECT_EQ(again.Text(key.id), values.Text(key.id)) << key.name;
-  }
-  EXPECT_TRUE(again.Flag(SettingId::ShowWindow));
-  EXPECT_EQ(again.Number(SettingId::CursorPos), 3);
-  EXPECT_EQ(again.Number(SettingId::UserPos), 1);  // the empty box text reads as 0, clamped
-  EXPECT_TRUE(again.Flag(SettingId::MsgFailRun));
-  EXPECT_EQ(again.Text(SettingId::TplName), "Calculator");
-}
-
-TEST(ProfileFile, ASaveAddsNoMessagesSection) {
-  TempFolder folder;
-  const std::string path = folder.path() + "QX.ini";
-  WriteFile(path, "[PROGRAM]\r\nLanguage=English\r\n");
-  ProfileFile file(path);
-  WriteSettings(file, SettingsValues());
-  const std::string saved = ReadFile(path);
-  EXPECT_NE(saved.find("[PARAM_ADD]"), std::string::npos) << saved;
-  EXPECT_EQ(saved.find("[MESSAGES]"), std::string::npos) << saved;
-  EXPECT_EQ(saved.find("[LIST_SYMB]"), std::string::npos) << saved;
-}
-
-}  // namespace
-}  // namespace vantor::win
-
-namespace vantor::win {
-namespace {
-
-// The program reads its settings and packs from one snapshot of each file:
-// every value of the shipped files must come out as the platform reads it.
-TEST(ProfileSnapshot, ShippedFilesReadAsThePlatformReadsThem) {
-  const std::string folder = testing::ShippedProgramFolder();
-  SettingsValues platform, snapshot;
-  const ProfileFile file(folder + kSettingsFileName);
-  const std::unique_ptr<ProfileReader> once = OpenProfileSnapshot(folder + kSettingsFileName);
-  for (LoadStep step : {LoadStep::Main, LoadStep::ProgramExtras, LoadStep::AddPosition, LoadStep::ListSymbols}) {
-    ReadSettings(file, step, platform);
-    ReadSettings(*once, step, snapshot);
-  }
-  for (const SettingKey& key : kSettingKeys) {
-    EXPECT_EQ(snapshot.Number(key.id), platform.Number(key.id)) << key.name;
-    EXPECT_EQ(snapshot.Text(key.id), platform.Text(key.id)) << key.name;
-  }
-  EXPECT_EQ(platform.Text(SettingId::Language), "English");
-
-  for (const char* pack : {"English", "Russian"}) {
-    const std::string path = folder + "Language\\" + pack + ".qxl";
-    const ProfileFile packFile(path);
-    const std::unique_ptr<ProfileReader> packOnce = OpenProfileSnapshot(path);
-    for (const char* section : {"GUI", "MESSAGES"})
-      for (int n = 0; n < 96; ++n) {
-        const std::string key = "Str[" + std::to_string(n) + "]";
-        EXPECT_EQ(packOnce->ReadText(section, key, ""), packFile.ReadText(section, key, "")) << pack << key;
-      }
-    EXPECT_EQ(packOnce->ReadText("HELP", "FileName", ""), packFile.ReadText("HELP", "FileName", ""));
-  }
-  // A missing file reads as every key missing, as the platform's reader has it.
-  EXPECT_EQ(OpenProfileSnapshot(folder + "missing.ini")->ReadInt("PROGRAM", "TranspValue", 7), 7);
 }
 
 }  // namespace

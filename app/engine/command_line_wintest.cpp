@@ -4,12 +4,12 @@
 
 #include <chrono>
 
+#include "base/testing/win_helpers.h"
 #include "engine/command_line.h"
 #include "engine/environment_win.h"
 #include "engine/launcher.h"
 #include "engine/platform_win.h"
 #include "engine/testing/real_launch.h"
-#include "engine/testing/win_helpers.h"
 
 namespace vantor::win {
 namespace {

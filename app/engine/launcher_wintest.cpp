@@ -2,11 +2,11 @@
 
 #include <chrono>
 
+#include "base/testing/win_helpers.h"
 #include "engine/launcher.h"
 #include "engine/platform_win.h"
 #include "engine/testing/fakes.h"
 #include "engine/testing/real_launch.h"
-#include "engine/testing/win_helpers.h"
 
 namespace vantor::win {
 namespace {

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <vector>
 
+#include "base/testing/win_helpers.h"
 #include "engine/process_list.h"
 #include "engine/status_notice_win.h"
 #include "engine/toolhelp_win.h"
-#include "engine/testing/win_helpers.h"
 
 namespace vantor::win {
 namespace {

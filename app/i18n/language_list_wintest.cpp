@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "i18n/win_test_folders.h"
+#include "base/testing/win_test_folders.h"
 
 namespace vantor::win {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/profile_file_win.h"
+#include "base/testing/win_test_folders.h"
 #include "i18n/pack_fixtures.h"
-#include "i18n/win_test_folders.h"
 
 namespace vantor::win {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/wide_text_win.h"
 #include "i18n/fixed_texts.h"
-#include "base/wide_text.h"
 
 namespace vantor::win {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "i18n/win_test_folders.h"
+#include "base/testing/win_test_folders.h"
 
 namespace vantor::win {
 namespace {

@@ -272,7 +272,7 @@ void PreferencesPanel::OnLanguageChosen() {
 
 // --- targets of the settings load ---
 
-void PreferencesPanel::ShowOptions(const SettingsValues& values) {
+void PreferencesPanel::CheckOptionBoxes(const SettingsValues& values) {
   for (std::size_t i = 0; i < programOptions_.size(); ++i)
     programOptions_[i].SetChecked(values.Flag(kProgramOptions[i].setting));
   for (std::size_t i = 0; i < listOptions_.size(); ++i)

@@ -62,8 +62,8 @@ class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTarg
   void AddPriorityItem(const std::string& text) { programPriorityBox_.Append(text); }
   void FitPriorityList();
 
-  // The check boxes as the settings say.
-  void ShowOptions(const SettingsValues& values);
+  // The program's and the list's option check boxes as the settings say.
+  void CheckOptionBoxes(const SettingsValues& values);
   // Writes what the controls hold into `values`, for the save.
   void CollectForSave(SettingsValues& values) const;
   // The program priority list's change, asked after the list has finished.

@@ -7,8 +7,8 @@ namespace vantor {
 
 // --- the settings load (the preferences' part goes straight to their panel) ---
 
-void App::ShowOptions(const SettingsValues& values) {
-  prefs_.ShowOptions(values);
+void App::ApplyOptionSwitches(const SettingsValues& values) {
+  prefs_.CheckOptionBoxes(values);
   display_.AutoNumb = values.Flag(SettingId::AutoNumb);
   display_.ShowStatus = values.Flag(SettingId::ShowStatus);
   display_.ShowKeys = values.Flag(SettingId::ShowKeys);

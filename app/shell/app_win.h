@@ -3,7 +3,7 @@
 // catalogue list, the entry editor, the preferences, the tray and commands),
 // runs the start-up and shutdown sequences in their order, answers the
 // window's messages of the program's business, and is the one place that saves:
-//   app.cpp             making the parts, the messages, key events, status passes
+//   app_win.cpp         making the parts, the messages, key events, status passes
 //   app_targets_win.cpp the settings load's and the language pack's targets
 //   startup_win.cpp     the start-up sequence behind the splash window
 //   shutdown_win.cpp    the close question, saving, the end of a session
@@ -33,7 +33,7 @@
 #include "shell/tray_panel_win.h"
 #include "ui/catalogue_list_panel_win.h"
 #include "ui/entry_editor_panel_win.h"
-#include "ui/main_window.h"
+#include "ui/main_window_win.h"
 #include "ui/window_shortcuts.h"
 #include "win/program_icons.h"
 #include "win/timer.h"
@@ -65,7 +65,7 @@ class App final : private WindowEvents, private ProgramLoadTargets, private Lang
   HWND Window() const { return window_.Handle(); }
 
  private:
-  // app.cpp
+  // app_win.cpp
   bool OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void OnDpiChanged(int dpi) override { icons_.Show(programFolder_, dpi, window_.Handle(), tray_.Icon()); }
   void OnKeyEvent(WPARAM wParam, LPARAM lParam);
@@ -74,7 +74,7 @@ class App final : private WindowEvents, private ProgramLoadTargets, private Lang
   void RunShortcut(WindowShortcut shortcut);
 
   // app_targets_win.cpp: ProgramLoadTargets
-  void ShowOptions(const SettingsValues& values) override;
+  void ApplyOptionSwitches(const SettingsValues& values) override;
   bool LoadLanguagePack(const std::string& name) override;
   void StartProcessing() override;
   void ShowStoppedTip() override;

@@ -1,6 +1,7 @@
-// The tray menu's ten commands, the switching of key processing and the
-// hiding of the window to the tray. Platform-free: the window, the tray icon,
-// the editing lock and the hook are reached through ShellPort.
+// The tray menu's six commands (at ten positions, with the separators and the
+// "?" submenu), the switching of key processing and the hiding of the window
+// to the tray. Platform-free: the window, the tray icon, the editing lock and
+// the hook are reached through ShellPort.
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "shell/splash_win.h"
 
-#include "base/wide_text.h"
+#include "base/wide_text_win.h"
 #include "win/dpi_win.h"
 #include "win/window.h"
 

@@ -10,7 +10,7 @@
 #include "i18n/message_boxes_win.h"
 #include "prefs/preferences_panel_win.h"
 #include "shell/shell_commands.h"
-#include "ui/main_window.h"
+#include "ui/main_window_win.h"
 #include "win/popup_menu.h"
 #include "win/timer.h"
 #include "win/tray_icon.h"

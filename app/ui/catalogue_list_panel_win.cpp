@@ -3,7 +3,7 @@
 #include <shlobj.h>
 #include <windowsx.h>
 
-#include "base/wide_text.h"
+#include "base/wide_text_win.h"
 #include "catalogue/archive_file_win.h"
 #include "catalogue/duplicates.h"
 #include "catalogue/memory_rows.h"
@@ -54,7 +54,7 @@ bool CatalogueListPanel::OnListMessage(UINT message, WPARAM wParam, LPARAM lPara
       list_.Focus();
       const auto hit = static_cast<std::uint32_t>(SendMessageA(list_.Handle(), LB_ITEMFROMPOINT, 0, lParam));
       list_.Select(RowAtRightRelease(hit, list_.Count()));
-      editor_->LoadSelection();
+      editor_->SelectionChanged();
       break;  // the list goes on to ask for its context menu
     }
     case WM_CONTEXTMENU: {

@@ -9,7 +9,7 @@
 #include "catalogue/list_commands.h"
 #include "ui/catalogue_services.h"
 #include "ui/entry_drag.h"
-#include "ui/list_box_rows.h"
+#include "ui/list_box_rows_win.h"
 #include "ui/panel_ports.h"
 #include "ui/preferences_port.h"
 #include "win/controls.h"

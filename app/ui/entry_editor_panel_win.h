@@ -36,7 +36,6 @@ class EntryEditorPanel final : public ListEditorPort, public EditingLock {
   // `buttonFrame`; the dialogs it opens are owned by `window`.
   bool Create(HWND window, HWND editorFrame, HWND buttonFrame, int& nextId, HFONT font);
 
-  EntryEditor& Editor() { return editor_; }
   // Add, Save or Delete from their shortcut, while their button is enabled.
   void RunButtonShortcut(WindowShortcut shortcut);
   // The key box takes every key itself: window shortcuts wait while it has the focus.
@@ -52,7 +51,6 @@ class EntryEditorPanel final : public ListEditorPort, public EditingLock {
   void ShowAddedCaptions(const AddedTexts& texts);
 
   // ListEditorPort
-  void LoadSelection() override { SelectionChanged(); }
   void SelectionChanged() override;
   bool CanDelete() const override { return c_.deleteButton.Enabled(); }
   std::string TypedPath() const override { return c_.pathBox.Text(); }

@@ -27,9 +27,8 @@ class CatalogueListPort {
 // What the catalogue list asks of the entry editor beside it.
 class ListEditorPort {
  public:
-  // A right click picked a row: the editor shows its entry.
-  virtual void LoadSelection() = 0;
-  // The selection moved: the entry and the key warning follow.
+  // The selection moved (by a click, a right click or the program): the entry
+  // and the key warning follow.
   virtual void SelectionChanged() = 0;
   // Delete is on (its button is enabled).
   virtual bool CanDelete() const = 0;

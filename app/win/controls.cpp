@@ -232,28 +232,17 @@ bool RadioButton::Create(HWND parent, const std::string& caption, Placement at, 
                          0, at, id, font);
 }
 
-namespace {
-constexpr const char* kDefaultButtonProperty = "Vantor.DefaultButton";
-}
-
 bool PushButton::Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font) {
   return Control::Create(parent, "BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, 0, at, id, font);
 }
 
-PushButton* PushButton::Default(HWND topLevel) {
-  return static_cast<PushButton*>(GetPropA(topLevel, kDefaultButtonProperty));
-}
-
 bool PushButton::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  HWND top = GetAncestor(Handle(), GA_ROOT);
   switch (message) {
     case WM_SETFOCUS:
       SendMessageA(Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-      SetPropA(top, kDefaultButtonProperty, this);
       break;
     case WM_KILLFOCUS:
       SendMessageA(Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-      if (GetPropA(top, kDefaultButtonProperty) == this) RemovePropA(top, kDefaultButtonProperty);
       break;
     case WM_GETDLGCODE: {
       // Enter reaches the focused button instead of the dialog manager.

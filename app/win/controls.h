@@ -145,8 +145,6 @@ class RadioButton : public CheckBox {
 class PushButton : public ButtonBase {
  public:
   bool Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font);
-  // The default button of the top-level window, or nullptr.
-  static PushButton* Default(HWND topLevel);
 
  protected:
   bool OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

@@ -4,7 +4,7 @@
 #include <objbase.h>
 #include <shlobj.h>
 
-#include "base/wide_text.h"
+#include "base/wide_text_win.h"
 #include "win/system_calls.h"
 
 namespace vantor::win {

@@ -5,7 +5,7 @@
 #include <objbase.h>
 #include <shlobj.h>
 
-#include "engine/testing/win_helpers.h"
+#include "base/testing/win_helpers.h"
 
 namespace vantor::win {
 namespace {

@@ -2,14 +2,11 @@
 # drive its windows, and check what it leaves behind. Uses the caller's
 # DISPLAY and WINEPREFIX when both are set (test.sh), otherwise makes its own.
 #
+#   (files_lib.sh, sourced here: the program folder, QX.ini and checksums)
 #   desktop_env                      the Wine environment, a temporary folder TEST_TMP, cleanup at exit
 #   check NAME CMD...                prints "PASS NAME" when CMD succeeds, else "FAIL NAME"
 #   check_equal NAME EXPECTED ACTUAL the same for two texts, showing both on a failure
 #   wait_for SECONDS CMD...          polls CMD every 0.2 s until it succeeds or the time is up
-#   make_program_folder [NAME]       copies dist/Vantor to a fresh PROGRAM_DIR (TEST_TMP/NAME when given)
-#   set_ini SECTION KEY VALUE [FILE] sets one key in QX.ini (or FILE), keeping its line ends and bytes
-#   set_switches "SECTION KEY VALUE"...  set_ini for each triple, in QX.ini
-#   ini_value SECTION KEY [FILE]     prints one key's value as written in the file
 #   spawn [-C DIR] LOG CMD...        starts CMD in the background (in DIR), output to LOG; LAST_PID
 #   russian_code_page                later start_program runs have the ANSI code page 1251 (PROGRAM_ENV)
 #   start_program [ARGS...]          starts QX.exe from PROGRAM_DIR (current folder PROGRAM_CWD when set,
@@ -37,9 +34,6 @@
 #                                    started probe wrote RECORD within SECS (its console then gone)
 #   tray_icons                       the tray icons' wintree lines in "Wine System Tray"
 #   tray_click double|left|right|middle [N]  clicks the Nth tray icon (default the first)
-#   checksum FILE                    the file's SHA-256
-#   folder_sums DIR                  one "checksum  path" line per file in DIR, sorted
-#   same_file A B                    true when A and B are equal byte for byte
 #   screenshot FILE [XID]            saves the screen (or one X window) with ImageMagick's import
 #   desktop_cleanup                  ends the processes started here and removes TEST_TMP (runs at exit)
 
@@ -55,6 +49,9 @@ PROGRAM_LOG=""
 PROGRAM_ENV=()
 PROGRAM_CWD=""
 own_env=""
+
+# shellcheck source=tests/desktop/files_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/files_lib.sh"
 
 desktop_env() {
   if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
@@ -112,76 +109,6 @@ wait_for() {
     [ $SECONDS -ge $deadline ] && return 1
     sleep 0.2
   done
-}
-
-make_program_folder() {
-  [ -f "$dist/QX.exe" ] || { echo "no program folder at $dist: build first" >&2; return 1; }
-  if [ $# -ge 1 ]; then
-    PROGRAM_DIR="$TEST_TMP/$1"
-    mkdir -p "$PROGRAM_DIR" || return 1
-  else
-    PROGRAM_DIR=$(mktemp -d "$TEST_TMP/program.XXXXXX")
-  fi
-  cp -a "$dist/." "$PROGRAM_DIR/"
-}
-
-# The value is written byte for byte: give it in the file's code page. Names
-# match without regard to case, as the profile functions do; the first key of
-# that name is the one changed. A missing key is added at the end of its
-# section, a missing section at the end of the file.
-set_ini() {
-  local file=${4:-$PROGRAM_DIR/QX.ini}
-  INI_SECTION=$1 INI_KEY=$2 INI_VALUE=$3 LC_ALL=C awk '
-    function trim(s) { gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
-    function add() { printf "%s=%s%s\n", ENVIRON["INI_KEY"], ENVIRON["INI_VALUE"], eol; done = 1 }
-    BEGIN { section = tolower(ENVIRON["INI_SECTION"]); key = tolower(ENVIRON["INI_KEY"]) }
-    NR == 1 { eol = /\r$/ ? "\r" : "" }
-    {
-      line = $0; sub(/\r$/, "", line)
-      if (line ~ /^[ \t]*\[.*\]/) {
-        if (inside && !done) add()
-        printf "%s", blanks; blanks = ""
-        name = line; sub(/^[ \t]*\[/, "", name); sub(/\].*$/, "", name)
-        inside = tolower(trim(name)) == section
-        if (inside) found = 1
-        print; next
-      }
-      if (inside && trim(line) == "") { blanks = blanks $0 "\n"; next }
-      printf "%s", blanks; blanks = ""
-      eq = index(line, "=")
-      if (inside && !done && eq && tolower(trim(substr(line, 1, eq - 1))) == key) {
-        printf "%s=%s%s\n", substr(line, 1, eq - 1), ENVIRON["INI_VALUE"], eol; done = 1; next
-      }
-      print
-    }
-    END {
-      if (inside && !done) add()
-      printf "%s", blanks
-      if (!found) { printf "%s[%s]%s\n", (NR ? eol "\n" : ""), ENVIRON["INI_SECTION"], eol; add() }
-    }' "$file" >"$file.new" && cat "$file.new" >"$file" && rm -f "$file.new"
-}
-
-set_switches() {
-  local switch
-  # shellcheck disable=SC2086  # section, key and value
-  for switch; do set_ini $switch || return 1; done
-}
-
-ini_value() {
-  local file=${3:-$PROGRAM_DIR/QX.ini}
-  INI_SECTION=$1 INI_KEY=$2 LC_ALL=C awk '
-    function trim(s) { gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
-    BEGIN { section = tolower(ENVIRON["INI_SECTION"]); key = tolower(ENVIRON["INI_KEY"]) }
-    {
-      line = $0; sub(/\r$/, "", line)
-      if (line ~ /^[ \t]*\[.*\]/) {
-        name = line; sub(/^[ \t]*\[/, "", name); sub(/\].*$/, "", name)
-        inside = tolower(trim(name)) == section; next
-      }
-      eq = index(line, "=")
-      if (inside && eq && tolower(trim(substr(line, 1, eq - 1))) == key) { print substr(line, eq + 1); found = 1; exit }
-    }
-    END { exit !found }' "$file"
 }
 
 spawn() {
@@ -448,18 +375,6 @@ tray_click() {
   local n=${2:-1}
   wait_for 10 tray_has_icons "$n" || return 1
   click_line "$(tray_icons | sed -n "${n}p")" "$1"
-}
-
-checksum() {
-  sha256sum "$1" | cut -d' ' -f1
-}
-
-folder_sums() {
-  (cd "$1" && find . -type f -print0 | sort -z | xargs -0r sha256sum)
-}
-
-same_file() {
-  cmp -s "$1" "$2"
 }
 
 screenshot() {

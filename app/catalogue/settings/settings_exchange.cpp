@@ -5,7 +5,7 @@ namespace vantor {
 bool LoadSettings(const ProfileReader& file, SettingsValues& values, PreferenceLoadTargets& preferences,
                   ProgramLoadTargets& targets, MessageBoxes& boxes) {
   ReadSettings(file, LoadStep::Main, values);
-  targets.ShowOptions(values);
+  targets.ApplyOptionSwitches(values);
 
   if (!targets.LoadLanguagePack(values.Text(SettingId::Language))) {
     boxes.FatalMessage(FatalText::DataDamaged);

@@ -34,8 +34,9 @@ class PreferenceLoadTargets {
 // What the load applies to the rest of the program.
 class ProgramLoadTargets {
  public:
-  // The option boxes and switches of the values read so far.
-  virtual void ShowOptions(const SettingsValues& values) = 0;
+  // The option switches read so far: their check boxes, the list display
+  // and the launch notices follow them.
+  virtual void ApplyOptionSwitches(const SettingsValues& values) = 0;
   virtual bool LoadLanguagePack(const std::string& name) = 0;
   // Key processing as the tray menu's start/stop command starts it, question included.
   virtual void StartProcessing() = 0;
@@ -49,16 +50,8 @@ class ProgramLoadTargets {
   ~ProgramLoadTargets() = default;  // never deleted through the interface
 };
 
-// Both in one object.
-class SettingsLoadTargets : public PreferenceLoadTargets, public ProgramLoadTargets {};
-
 // The whole load. False when the language pack is unusable: then the fatal
 // message has been raised (it returns only in tests) and nothing after it ran.
 bool LoadSettings(const ProfileReader& file, SettingsValues& values, PreferenceLoadTargets& preferences,
                   ProgramLoadTargets& program, MessageBoxes& boxes);
-inline bool LoadSettings(const ProfileReader& file, SettingsValues& values, SettingsLoadTargets& targets,
-                         MessageBoxes& boxes) {
-  return LoadSettings(file, values, targets, targets, boxes);
-}
-
 }  // namespace vantor

@@ -7,12 +7,12 @@
 namespace vantor {
 namespace {
 
-struct Recorder : SettingsLoadTargets {
+struct Recorder : PreferenceLoadTargets, ProgramLoadTargets {
   std::vector<std::string> calls;
   bool languageLoads = true;
   TProg tmpl;
   void Log(const std::string& call) { calls.push_back(call); }
-  void ShowOptions(const SettingsValues&) override { Log("options"); }
+  void ApplyOptionSwitches(const SettingsValues&) override { Log("options"); }
   bool LoadLanguagePack(const std::string& name) override {
     Log("language " + name);
     return languageLoads;
@@ -53,7 +53,7 @@ TEST(LoadSettings, AppliesTheValuesInOrderWithTheirDerivedValues) {
   SettingsValues values;
   Recorder targets;
   FatalRecorder boxes;
-  ASSERT_TRUE(LoadSettings(file, values, targets, boxes));
+  ASSERT_TRUE(LoadSettings(file, values, targets, targets, boxes));
   const std::vector<std::string> expected = {
       "options", "language English", "autorun 1", "start processing", "topmost 1", "snap 0",
       "transparency 255", "priority 2", "interval 1", "language list", "timer 1", "add position 2 1",
@@ -74,7 +74,7 @@ TEST(LoadSettings, ProcessingResumesOnlyWithManActProcAndASavedActiveState) {
     SettingsValues values;
     Recorder targets;
     FatalRecorder boxes;
-    LoadSettings(MemoryProfile::FromText(text), values, targets, boxes);
+    LoadSettings(MemoryProfile::FromText(text), values, targets, targets, boxes);
     EXPECT_EQ(targets.calls.at(3), "stopped tip") << text;
   }
 }
@@ -84,8 +84,8 @@ TEST(LoadSettings, AnUnusablePackStopsBeforeAnythingElseActs) {
   Recorder targets;
   targets.languageLoads = false;
   FatalRecorder boxes;
-  EXPECT_FALSE(LoadSettings(MemoryProfile::FromText("[PROGRAM]\nLanguage=Klingon\nAutoRun=1"), values, targets,
-                            boxes));
+  EXPECT_FALSE(
+      LoadSettings(MemoryProfile::FromText("[PROGRAM]\nLanguage=Klingon\nAutoRun=1"), values, targets, targets, boxes));
   EXPECT_EQ(boxes.fatals, 1);
   EXPECT_EQ(targets.calls, (std::vector<std::string>{"options", "language Klingon"}));
 }

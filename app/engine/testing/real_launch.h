@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "base/testing/win_helpers.h"
 #include "engine/launcher.h"
 #include "engine/platform_win.h"
 #include "engine/testing/fakes.h"
-#include "engine/testing/win_helpers.h"
 
 namespace vantor::testing {
 

@@ -1,13 +1,13 @@
 // The files a new installation ships, as laid out in dist\Vantor\.
 #include <gtest/gtest.h>
 
-#include "catalogue/archive_codec.h"
 #include "base/profile_file_win.h"
+#include "base/testing/win_test_folders.h"
+#include "catalogue/archive_codec.h"
 #include "catalogue/settings/settings_file.h"
 #include "i18n/help_text.h"
 #include "i18n/language_pack.h"
 #include "i18n/pack_fixtures.h"
-#include "i18n/win_test_folders.h"
 
 namespace vantor::win {
 namespace {

@@ -1,7 +1,8 @@
 // The program's only window: its frame at the size its DPI makes, the font,
 // the six frames the panels put their controls in, and the messages of its
-// own (DPI change, sizing, colours, control notifications). Every other
-// message goes to the WindowEvents the composition gives it.
+// own (DPI change, sizing, colours, control notifications). Every message goes
+// first to the WindowEvents the composition gives it; the window handles only
+// what that leaves unhandled.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// QX.exe's entry point; the program is composed in app.cpp.
+// QX.exe's entry point; the program is composed in app_win.cpp.
 #include <windows.h>
 
 #include "shell/app.h"

@@ -1,4 +1,4 @@
-#include "ui/list_box_rows.h"
+#include "ui/list_box_rows_win.h"
 
 namespace vantor {
 

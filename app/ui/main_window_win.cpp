@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/main_window_win.h"
 
 #include "i18n/fixed_texts.h"
 #include "ui/window_snap.h"
