@@ -39,13 +39,13 @@ constexpr bool Fits(const OptionFrames& frames) { return RightColumn(frames).Fit
 constexpr FramePlaces PlaceFrames(const OptionFrames& frames) {
   const layout::Column right = RightColumn(frames);
   const int bottom = kClient.height - kMargin;
-  const PixelBox listOptions = right.Place(1, kRightX, kRightWidth);
+  const PixelBox listOptions = right.RowBox(1, kRightX, kRightWidth);
   return {
       // The catalogue frame, and the list's frame inside it down to its margin.
       {kMargin, kMargin, 433, bottom - kMargin},
       {16, 24, 225, bottom - kMargin - 24},
       {248, 24, 185, 449},
-      right.Place(0, kRightX, kRightWidth),
+      right.RowBox(0, kRightX, kRightWidth),
       listOptions,
       {listOptions.x + kInset, listOptions.y + frames.addPositionTop, kRightWidth - 2 * kInset,
        frames.addPositionHeight},

@@ -50,9 +50,13 @@ class Column {
   constexpr bool FitsIn(int height) const { return Height() <= height; }
 
   // A control of row `index`: `x` and `width` across, `dy` below the row's
-  // top and `height` tall (0: the row's).
-  constexpr PixelBox Place(std::size_t index, int x, int width, int height = 0, int dy = 0) const {
-    return {x, RowTop(index) + dy, width, height ? height : RowHeight(index)};
+  // top and `height` tall.
+  constexpr PixelBox Place(std::size_t index, int x, int width, int height, int dy = 0) const {
+    return {x, RowTop(index) + dy, width, height};
+  }
+  // Row `index` itself, `x` and `width` across: a frame that is a row.
+  constexpr PixelBox RowBox(std::size_t index, int x, int width) const {
+    return Place(index, x, width, RowHeight(index));
   }
 
  private:

@@ -29,7 +29,7 @@ TEST(ColumnLayout, EmptyColumnsAndGapsOnARepeat) {
 
 TEST(ColumnLayout, PlacesAControlInItsRow) {
   constexpr Column column = Column(15, 7).Repeat(2, 16).Then({24});
-  const PixelBox own = column.Place(2, 80, 105);
+  const PixelBox own = column.Place(2, 80, 105, 24);
   EXPECT_EQ(own.x, 80);
   EXPECT_EQ(own.y, 47);
   EXPECT_EQ(own.width, 105);
@@ -37,6 +37,9 @@ TEST(ColumnLayout, PlacesAControlInItsRow) {
   const PixelBox label = column.Place(2, 8, 70, 15, 3);  // lower and shorter than the row
   EXPECT_EQ(label.y, 50);
   EXPECT_EQ(label.height, 15);
+  const PixelBox row = column.RowBox(1, 0, 50);
+  EXPECT_EQ(row.y, 31);
+  EXPECT_EQ(row.height, 16);
 }
 
 }  // namespace
