@@ -79,6 +79,25 @@ wait_for 5 row_count_is 4
 check_equal added_entry_appears_numbered_and_decorated "3. Probe (-)   [R Alt + L Ctrl + F5]" "$(rows | sed -n 4p)"
 check_equal added_entry_is_selected 3 "$(control_field "$ENTRY_LIST" sel)"
 
+# Added at a typed position: the position's box belongs to the preferences
+# and the editor reads it through them.
+AT_POSITION_RADIO=166
+USER_POS_BOX=167
+click_control "$AT_POSITION_RADIO"
+check position_box_enabled_with_its_choice wait_control "$USER_POS_BOX" en 1
+click_control "$USER_POS_BOX"
+xdotool key End shift+Home
+xdotool type --delay 40 2
+wait_control "$USER_POS_BOX" text 2
+click_row 0
+type_into "$NAME_BOX" Delta
+type_into "$PATH_BOX" 'C:\Tools\delta.exe'
+click_control "$ADD_BUTTON"
+wait_for 5 row_count_is 5
+check_equal added_at_the_typed_position "2. Delta (-)" "$(rows | sed -n 3p | cut -c1-12)"
+check_equal entries_below_move_down "3. Gamma (-)" "$(rows | sed -n 4p | cut -c1-12)"
+click_control "$((AT_POSITION_RADIO - 1))"  # back to adding at the end
+
 # Ctrl+Enter in the window switches processing on, which locks the catalogue;
 # the combination typed into another program then starts the new entry.
 type_combination Control_L Return
