@@ -2,8 +2,9 @@
 # The entry editor of the real program: Save lights up for a changed entry
 # and goes dark when the change is undone or saved; Delete asks and only Yes
 # deletes; an entry typed in and captured from the keyboard is added numbered
-# and decorated, and once key processing is on its combination typed into
-# another program starts it. Prints PASS/FAIL lines.
+# and decorated, one added at a typed position lands there, and once key
+# processing is on its combination typed into another program starts it.
+# Prints PASS/FAIL lines.
 set -uo pipefail
 # shellcheck source=tests/desktop/lib.sh
 source "$(dirname "$0")/lib.sh"
