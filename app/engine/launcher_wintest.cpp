@@ -98,5 +98,18 @@ TEST(PromptOwner, ComesForwardAndGoes) {
   EXPECT_FALSE(IsWindowVisible(window));
 }
 
+// The priority list's index reaches the program's own class, and back.
+TEST(OwnPriority, SetsTheProgramsClassByListIndex) {
+  ProcessOwnPriority own;
+  const struct {
+    std::uint8_t index;
+    DWORD priorityClass;
+  } cases[] = {{1, BELOW_NORMAL_PRIORITY_CLASS}, {3, ABOVE_NORMAL_PRIORITY_CLASS}, {2, NORMAL_PRIORITY_CLASS}};
+  for (const auto& c : cases) {
+    own.SetOwnPriority(c.index);
+    EXPECT_EQ(GetPriorityClass(GetCurrentProcess()), c.priorityClass) << int{c.index};
+  }
+}
+
 }  // namespace
 }  // namespace vantor::win

@@ -144,6 +144,13 @@ bool PlatformForegroundRights::ShowsWindow(std::uint32_t processId) {
 
 std::uint32_t PlatformForegroundRights::NowMs() { return GetTickCount(); }
 
+void ProcessOwnPriority::SetOwnPriority(std::uint8_t priority) {
+  if (HANDLE self = OpenProcess(PROCESS_SET_INFORMATION, FALSE, GetCurrentProcessId())) {
+    SetPriorityClass(self, PriorityClassFor(priority));
+    CloseHandle(self);
+  }
+}
+
 void ProcessWorkingSet::Trim() {
   SetProcessWorkingSetSize(GetCurrentProcess(), static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));
 }

@@ -1,10 +1,12 @@
 // The launcher's and the dispatcher's thin Win32 edges: process creation and
-// the shell, the foreground right, working-set trimming and the sound player.
+// the shell, the foreground right, working-set trimming, the sound player and
+// the program's own priority.
 #pragma once
 
 #include "engine/dispatcher.h"
 #include "engine/foreground_handoff.h"
 #include "engine/launcher.h"
+#include "engine/own_priority.h"
 
 namespace vantor::win {
 
@@ -43,6 +45,11 @@ class PlatformForegroundRights : public ForegroundRights {
 class ProcessWorkingSet : public WorkingSet {
  public:
   void Trim() override;
+};
+
+class ProcessOwnPriority : public OwnPriority {
+ public:
+  void SetOwnPriority(std::uint8_t priority) override;
 };
 
 class WaveSoundPlayer : public SoundPlayer {

@@ -6,15 +6,11 @@
 #include "i18n/language_list_win.h"
 #include "prefs/autorun_win.h"
 #include "prefs/number_box.h"
+#include "prefs/option_columns.h"
 
 namespace vantor {
 
 namespace {
-
-// The priority classes by list index, idle to realtime.
-constexpr DWORD kPriorityClasses[6] = {IDLE_PRIORITY_CLASS,         BELOW_NORMAL_PRIORITY_CLASS,
-                                       NORMAL_PRIORITY_CLASS,       ABOVE_NORMAL_PRIORITY_CLASS,
-                                       HIGH_PRIORITY_CLASS,         REALTIME_PRIORITY_CLASS};
 
 class EditBoxField : public NumberBoxField {
  public:
@@ -76,12 +72,26 @@ const OptionRow P::kListOptions[] = {
 
 namespace {
 
+using namespace option_columns;
+
+constexpr std::size_t kProgramRows = std::size(P::kProgramOptions);
+constexpr std::size_t kListRows = std::size(P::kListOptions);
+constexpr layout::Column kProgramColumn = ProgramOptionsColumn(kProgramRows);
+constexpr layout::Column kListColumn = ListOptionsColumn(kListRows);
+constexpr layout::Column kAddColumn = AddPositionColumn();
+constexpr main_layout::OptionFrames kFrames = option_columns::Frames(kProgramRows, kListRows);
+static_assert(main_layout::Fits(kFrames), "the option frames run past the window's right column");
+
+// A row after the program options' check boxes.
+constexpr std::size_t ProgramRowIndex(ProgramRow row) { return kProgramRows + row; }
+
 // A column of option check boxes, one per row, in `frame`.
-bool CreateOptionColumn(std::vector<win::CheckBox>& boxes, HWND frame, int width, int& id, HFONT font) {
+bool CreateOptionColumn(std::vector<win::CheckBox>& boxes, const layout::Column& column, HWND frame, int width, int& id,
+                        HFONT font) {
   bool ok = true;
-  int slot = 0;
+  std::size_t slot = 0;
   for (win::CheckBox& box : boxes) {
-    ok = box.Create(frame, "", {8, 15 + 16 * slot++, width, 17}, id++, font) && ok;
+    ok = box.Create(frame, "", column.Place(slot++, 8, width, kCheckHeight), id++, font) && ok;
     box.UseHandCursor();
   }
   return ok;
@@ -89,36 +99,44 @@ bool CreateOptionColumn(std::vector<win::CheckBox>& boxes, HWND frame, int width
 
 }  // namespace
 
+main_layout::OptionFrames PreferencesPanel::Frames() { return kFrames; }
+
 PreferencesPanel::PreferencesPanel(const PreferenceServices& services)
     : s_(services), programOptions_(std::size(kProgramOptions)), listOptions_(std::size(kListOptions)) {}
 
 bool PreferencesPanel::Create(const PreferenceFrames& frames, int& id, HFONT font) {
   using win::EditBox;
   window_ = frames.window;
-  bool ok = CreateOptionColumn(programOptions_, frames.programOptions, 178, id, font);
+  bool ok = CreateOptionColumn(programOptions_, kProgramColumn, frames.programOptions, 178, id, font);
   auto check = [&ok](bool created) { ok = ok && created; };
 
   HWND program = frames.programOptions;
-  check(transparencyLabel_.Create(program, "", {8, 241, 151, 15}, id++, font, win::Label::kLeft));
+  check(transparencyLabel_.Create(program, "", kProgramColumn.Place(ProgramRowIndex(kTransparencyRow), 8, 151, 15),
+                                  id++, font, win::Label::kLeft));
   EditBox::Options digits;
   digits.digitsOnly = true;
   digits.maxLength = 3;
-  check(transparencyBox_.Create(program, {161, 241, 25, 17}, id++, font, digits));
+  check(transparencyBox_.Create(program, kProgramColumn.Place(ProgramRowIndex(kTransparencyRow), 161, 25, 17), id++,
+                                font, digits));
   // "255" in the program's font takes every pixel inside the box's frame.
   SendMessageA(transparencyBox_.Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-  check(programPriorityLabel_.Create(program, "", {8, 264, 70, 15}, id++, font, win::Label::kLeft));
-  check(programPriorityBox_.Create(program, {80, 261, 105, 0}, id++, font));
-  check(languageLabel_.Create(program, "", {8, 288, 70, 15}, id++, font, win::Label::kLeft));
-  check(languageBox_.Create(program, {80, 285, 105, 0}, id++, font));
+  check(programPriorityLabel_.Create(program, "", kProgramColumn.Place(ProgramRowIndex(kPriorityRow), 8, 70, 15, 3),
+                                     id++, font, win::Label::kLeft));
+  check(
+      programPriorityBox_.Create(program, kProgramColumn.Place(ProgramRowIndex(kPriorityRow), 80, 105, 0), id++, font));
+  check(languageLabel_.Create(program, "", kProgramColumn.Place(ProgramRowIndex(kLanguageRow), 8, 70, 15, 3), id++,
+                              font, win::Label::kLeft));
+  check(languageBox_.Create(program, kProgramColumn.Place(ProgramRowIndex(kLanguageRow), 80, 105, 0), id++, font));
 
-  check(CreateOptionColumn(listOptions_, frames.listOptions, 177, id, font));
+  check(CreateOptionColumn(listOptions_, kListColumn, frames.listOptions, 177, id, font));
 
   HWND add = frames.addPosition;
   for (int i = 0; i < 4; ++i)
-    check(addPositions_[static_cast<std::size_t>(i)].Create(add, "", {8, 16 + 16 * i, i == 3 ? 121 : 123, 17}, id++,
-                                                             font, {i == 0}));
+    check(addPositions_[static_cast<std::size_t>(i)].Create(
+        add, "", kAddColumn.Place(static_cast<std::size_t>(i), 8, i == 3 ? 121 : 123, kCheckHeight), id++, font,
+        {i == 0}));
   digits.maxLength = 4;
-  check(userPosBox_.Create(add, {136, 64, 31, 17}, id++, font, digits));
+  check(userPosBox_.Create(add, kAddColumn.Place(3, 136, 31, 17), id++, font, digits));
 
   programPriorityBox_.UseHandCursor();
   languageBox_.UseHandCursor();
@@ -279,9 +297,7 @@ void PreferencesPanel::CheckOptionBoxes(const SettingsValues& values) {
     listOptions_[i].SetChecked(values.Flag(kListOptions[i].setting));
 }
 
-void PreferencesPanel::SetTopMost(bool on) {
-  SetWindowPos(window_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
+void PreferencesPanel::SetTopMost(bool on) { s_.window.SetTopmost(on); }
 
 void PreferencesPanel::SetTransparency(int value) {
   ApplyOpacity(value);
@@ -290,13 +306,7 @@ void PreferencesPanel::SetTransparency(int value) {
 
 void PreferencesPanel::ApplyOpacity(int value) {
   opacity_ = value;
-  const LONG_PTR style = GetWindowLongPtrA(window_, GWL_EXSTYLE);
-  if (value >= 255) {
-    SetWindowLongPtrA(window_, GWL_EXSTYLE, style & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
-    return;
-  }
-  SetWindowLongPtrA(window_, GWL_EXSTYLE, style | WS_EX_LAYERED);
-  SetLayeredWindowAttributes(window_, 0, static_cast<BYTE>(value), LWA_ALPHA);
+  s_.window.SetOpacity(value);
 }
 
 void PreferencesPanel::SetProgramPriority(int index) {
@@ -305,10 +315,7 @@ void PreferencesPanel::SetProgramPriority(int index) {
 }
 
 void PreferencesPanel::ApplyProgramPriority(int index) {
-  if (HANDLE self = OpenProcess(PROCESS_SET_INFORMATION, FALSE, GetCurrentProcessId())) {
-    SetPriorityClass(self, kPriorityClasses[index]);
-    CloseHandle(self);
-  }
+  s_.priority.SetOwnPriority(static_cast<std::uint8_t>(index));
   priorityIndex_ = index;
 }
 

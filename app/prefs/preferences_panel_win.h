@@ -11,8 +11,10 @@
 
 #include "base/working_set.h"
 #include "catalogue/settings/settings_exchange.h"
+#include "engine/own_priority.h"
 #include "i18n/language_pack.h"
 #include "i18n/message_boxes.h"
+#include "ui/main_layout.h"
 #include "ui/preferences_port.h"
 #include "win/controls.h"
 
@@ -28,7 +30,7 @@ struct PreferenceFrames {
   HWND programOptions, listOptions, addPosition;
 };
 
-// What the panel is made over: the program's services and its list.
+// What the panel is made over: the program's services, its list and window.
 struct PreferenceServices {
   SettingsValues& settings;
   MessageBoxes& boxes;
@@ -36,6 +38,8 @@ struct PreferenceServices {
   WorkingSet& workingSet;
   const std::string& programFolder;
   ListSwitches& list;
+  WindowLook& window;     // topmost and transparency
+  OwnPriority& priority;  // the program's own priority class
 };
 
 class PreferencesPanel;
@@ -52,6 +56,8 @@ class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTarg
  public:
   explicit PreferencesPanel(const PreferenceServices& services);
 
+  // The frames the panel's rows need, for the window to make.
+  static main_layout::OptionFrames Frames();
   // Creates the controls in their frames; `nextId` counts the control
   // identifiers on from the window's other controls.
   bool Create(const PreferenceFrames& frames, int& nextId, HFONT font);
@@ -86,13 +92,20 @@ class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTarg
   // PreferencesPort
   bool DragDropChecked() const override;
   AddPosition AddOnPos() const override;
-  win::EditBox& UserPosBox() override { return userPosBox_; }
+  std::string UserPosText() const override { return userPosBox_.Text(); }
+  void SetUserPosText(const std::string& text) override { userPosBox_.SetText(text); }
+  void SelectUserPos() override { userPosBox_.SelectAll(); }
+  void UserPosCaretToEnd() override { userPosBox_.CaretToEnd(); }
+  bool UserPosEnabled() const override { return userPosBox_.Enabled(); }
+  void EnableUserPos(bool enabled) override { userPosBox_.Enable(enabled); }
+  void FocusUserPos() override { userPosBox_.Focus(); }
 
- private:
-  // The two option groups, one row per check box, top to bottom.
+  // The two option groups, one row per check box, top to bottom: each row
+  // takes its frame's next slot.
   static const OptionRow kProgramOptions[];
   static const OptionRow kListOptions[];
 
+ private:
   // Behaviours of the option rows.
   void AutoRunValue(SettingId, bool on) { WriteAutoRunValue(on); }
   void StayOnTop(SettingId, bool on) { SetTopMost(on); }

@@ -11,7 +11,7 @@ App::App(win::HookChannel& channel, win::HookLibrary& library)
       library_(library),
       list_({shared_, programFolder_, statusTimer_, prefs_}),
       editor_({shared_, template_, launcher_, sound_, dispatch_.place}, list_, prefs_),
-      prefs_({settings_, boxes_, texts_, workingSet_, programFolder_, list_}),
+      prefs_({settings_, boxes_, texts_, workingSet_, programFolder_, list_, window_, ownPriority_}),
       tray_({window_, prefs_, editor_, library_, boxes_, texts_, settings_, processes_, catalogue_.entries, workingSet_,
              statusTimer_}) {
   list_.SetEditor(editor_);
@@ -27,7 +27,7 @@ App::~App() {
 }
 
 bool App::Create() {
-  if (!window_.Create()) return false;
+  if (!window_.Create(PreferencesPanel::Frames())) return false;
   const HWND window = window_.Handle();
   const MainFrames& f = window_.Frames();
   const HFONT font = window_.Font();

@@ -119,6 +119,7 @@ class App final : private WindowEvents, private ProgramLoadTargets, private Lang
   SnapshotProcessControl statusProcesses_{statusSystem_};
   win::CreateProcessStarter starter_;
   win::ProcessWorkingSet workingSet_;
+  win::ProcessOwnPriority ownPriority_;
   win::WaveSoundPlayer sound_;
   win::KeyboardState keys_;
   LaunchNotices notices_;

@@ -8,7 +8,8 @@ win::EditBox& WindowEditorFields::Box(EditorText box) const {
     case EditorText::PathBox: return c_.pathBox;
     case EditorText::KeyBox: return c_.keyBox;
     case EditorText::SoundBox: return c_.soundBox;
-    case EditorText::UserPosBox: return prefs_.UserPosBox();
+    case EditorText::UserPosBox:
+      break;  // the preferences panel's
   }
   return c_.nameBox;
 }
@@ -32,7 +33,8 @@ win::Control& WindowEditorFields::ControlFor(EditorControl control) const {
     case EditorControl::PathBox: return c_.pathBox;
     case EditorControl::KeyBox: return c_.keyBox;
     case EditorControl::SoundBox: return c_.soundBox;
-    case EditorControl::UserPosBox: return prefs_.UserPosBox();
+    case EditorControl::UserPosBox:
+      break;  // the preferences panel's
     case EditorControl::ModifierBox1:
     case EditorControl::ModifierBox2:
     case EditorControl::ModifierBox3:
@@ -48,29 +50,69 @@ win::Control& WindowEditorFields::ControlFor(EditorControl control) const {
   return c_.nameBox;
 }
 
-std::string WindowEditorFields::Text(EditorText box) const { return Box(box).Text(); }
-void WindowEditorFields::SetText(EditorText box, const std::string& text) { Box(box).SetText(text); }
-void WindowEditorFields::SelectAll(EditorText box) { Box(box).SelectAll(); }
-void WindowEditorFields::CaretToEnd(EditorText box) { Box(box).CaretToEnd(); }
+// The typed position's box is the preferences panel's: asked, never touched.
+std::string WindowEditorFields::Text(EditorText box) const {
+  return box == EditorText::UserPosBox ? prefs_.UserPosText() : Box(box).Text();
+}
+void WindowEditorFields::SetText(EditorText box, const std::string& text) {
+  if (box == EditorText::UserPosBox)
+    prefs_.SetUserPosText(text);
+  else
+    Box(box).SetText(text);
+}
+void WindowEditorFields::SelectAll(EditorText box) {
+  if (box == EditorText::UserPosBox)
+    prefs_.SelectUserPos();
+  else
+    Box(box).SelectAll();
+}
+void WindowEditorFields::CaretToEnd(EditorText box) {
+  if (box == EditorText::UserPosBox)
+    prefs_.UserPosCaretToEnd();
+  else
+    Box(box).CaretToEnd();
+}
 int WindowEditorFields::Index(EditorList list) const { return List(list).Selected(); }
 void WindowEditorFields::SetIndex(EditorList list, int index) { List(list).Select(index); }
 bool WindowEditorFields::Checked(EditorCheck box) const { return Check(box).Checked(); }
 void WindowEditorFields::SetChecked(EditorCheck box, bool checked) { Check(box).SetChecked(checked); }
-// The catalogue list is the list panel's: asked, never touched.
+// The catalogue list is the list panel's, the typed position's box the
+// preferences panel's: asked, never touched.
 bool WindowEditorFields::Enabled(EditorControl control) const {
-  return control == EditorControl::EntryList ? list_.ListEnabled() : ControlFor(control).Enabled();
+  switch (control) {
+    case EditorControl::EntryList:
+      return list_.ListEnabled();
+    case EditorControl::UserPosBox:
+      return prefs_.UserPosEnabled();
+    default:
+      return ControlFor(control).Enabled();
+  }
 }
 void WindowEditorFields::SetEnabled(EditorControl control, bool enabled) {
-  if (control == EditorControl::EntryList)
-    list_.EnableList(enabled);
-  else
-    ControlFor(control).Enable(enabled);
+  switch (control) {
+    case EditorControl::EntryList:
+      list_.EnableList(enabled);
+      break;
+    case EditorControl::UserPosBox:
+      prefs_.EnableUserPos(enabled);
+      break;
+    default:
+      ControlFor(control).Enable(enabled);
+      break;
+  }
 }
 void WindowEditorFields::Focus(EditorControl control) {
-  if (control == EditorControl::EntryList)
-    list_.FocusList();
-  else
-    ControlFor(control).Focus();
+  switch (control) {
+    case EditorControl::EntryList:
+      list_.FocusList();
+      break;
+    case EditorControl::UserPosBox:
+      prefs_.FocusUserPos();
+      break;
+    default:
+      ControlFor(control).Focus();
+      break;
+  }
 }
 
 AddPosition WindowEditorFields::AddOnPos() const { return prefs_.AddOnPos(); }

@@ -20,7 +20,7 @@ MainWindow::~MainWindow() {
   if (font_) DeleteObject(font_);
 }
 
-bool MainWindow::Create() {
+bool MainWindow::Create(const main_layout::OptionFrames& optionFrames) {
   frame_ = kFrame.OuterSize(win::WindowDpi(nullptr));
   if (!win::Window::Create("QX_MainWindow", kProgramTitle, kFrame.Style(), kFrame.ExStyle(), 147, 146, frame_.cx,
                            frame_.cy, nullptr))
@@ -40,12 +40,14 @@ bool MainWindow::Create() {
   MainFrames& f = frames_;
   bool ok = true;
   auto check = [&ok](bool created) { ok = ok && created; };
-  check(f.catalogue.Create(window, "", {8, 8, 433, 537}, font_, win::GroupBox::kCentred));
-  check(f.list.Create(window, "", {16, 24, 225, 513}, font_));
-  check(f.editor.Create(window, "", {248, 24, 185, 449}, font_));
-  check(f.programOptions.Create(window, "", {448, 8, 193, 313}, font_, win::GroupBox::kCentred));
-  check(f.listOptions.Create(window, "", {448, 323, 193, 222}, font_, win::GroupBox::kCentred));
-  check(f.addPosition.Create(window, "", {456, 452, 177, 86}, font_));
+  const main_layout::FramePlaces at = main_layout::PlaceFrames(optionFrames);
+  check(main_layout::Fits(optionFrames));  // the preferences' static_assert keeps this true
+  check(f.catalogue.Create(window, "", at.catalogue, font_, win::GroupBox::kCentred));
+  check(f.list.Create(window, "", at.list, font_));
+  check(f.editor.Create(window, "", at.editor, font_));
+  check(f.programOptions.Create(window, "", at.programOptions, font_, win::GroupBox::kCentred));
+  check(f.listOptions.Create(window, "", at.listOptions, font_, win::GroupBox::kCentred));
+  check(f.addPosition.Create(window, "", at.addPosition, font_));
   // The frames overlap: the catalogue frame lies under the two inside it, the
   // list options frame under the add-position frame.
   for (win::GroupBox* under : {&f.listOptions, &f.catalogue})
@@ -70,6 +72,20 @@ void MainWindow::SetCaption(GuiCaption control, const std::string& text) {
 void MainWindow::ShowInFront() {
   ShowWindow(Handle(), SW_SHOW);
   SetForegroundWindow(Handle());
+}
+
+void MainWindow::SetTopmost(bool on) {
+  SetWindowPos(Handle(), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void MainWindow::SetOpacity(int value) {
+  const LONG_PTR style = GetWindowLongPtrA(Handle(), GWL_EXSTYLE);
+  if (value >= 255) {
+    SetWindowLongPtrA(Handle(), GWL_EXSTYLE, style & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
+    return;
+  }
+  SetWindowLongPtrA(Handle(), GWL_EXSTYLE, style | WS_EX_LAYERED);
+  SetLayeredWindowAttributes(Handle(), 0, static_cast<BYTE>(value), LWA_ALPHA);
 }
 
 void MainWindow::SnapWindow(WINDOWPOS& position, int distance) const {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "i18n/language_pack.h"
+#include "ui/main_layout.h"
+#include "ui/preferences_port.h"
 #include "win/controls.h"
 #include "win/window.h"
 
@@ -32,16 +34,17 @@ struct MainFrames {
   win::GroupBox catalogue, list, editor, programOptions, listOptions, addPosition;
 };
 
-class MainWindow : public win::Window {
+class MainWindow : public win::Window, public WindowLook {
  public:
-  static constexpr int kClientWidth = 649;
-  static constexpr int kClientHeight = 553;
+  static constexpr int kClientWidth = main_layout::kClient.width;
+  static constexpr int kClientHeight = main_layout::kClient.height;
 
   explicit MainWindow(WindowEvents& events) : events_(events) {}
   ~MainWindow() override;
 
-  // Creates the window, hidden, centred on the work area, with its font and frames.
-  bool Create();
+  // Creates the window, hidden, centred on the work area, with its font and
+  // frames, the option frames as tall as the preferences' rows make them.
+  bool Create(const main_layout::OptionFrames& optionFrames);
   // Destroys the window now: its owner calls it before the panels' controls go.
   void DestroyNow() { Destroy(); }
 
@@ -57,6 +60,10 @@ class MainWindow : public win::Window {
   // Moves a window position that is being set to the work area's edges
   // within `distance` pixels.
   void SnapWindow(WINDOWPOS& position, int distance) const;
+
+  // WindowLook
+  void SetTopmost(bool on) override;
+  void SetOpacity(int value) override;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -2,8 +2,9 @@
 # The entry editor of the real program: Save lights up for a changed entry
 # and goes dark when the change is undone or saved; Delete asks and only Yes
 # deletes; an entry typed in and captured from the keyboard is added numbered
-# and decorated, and once key processing is on its combination typed into
-# another program starts it. Prints PASS/FAIL lines.
+# and decorated, one added at a typed position lands there, and once key
+# processing is on its combination typed into another program starts it.
+# Prints PASS/FAIL lines.
 set -uo pipefail
 # shellcheck source=tests/desktop/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -78,6 +79,25 @@ click_control "$ADD_BUTTON"
 wait_for 5 row_count_is 4
 check_equal added_entry_appears_numbered_and_decorated "3. Probe (-)   [R Alt + L Ctrl + F5]" "$(rows | sed -n 4p)"
 check_equal added_entry_is_selected 3 "$(control_field "$ENTRY_LIST" sel)"
+
+# Added at a typed position: the position's box belongs to the preferences
+# and the editor reads it through them.
+AT_POSITION_RADIO=166
+USER_POS_BOX=167
+click_control "$AT_POSITION_RADIO"
+check position_box_enabled_with_its_choice wait_control "$USER_POS_BOX" en 1
+click_control "$USER_POS_BOX"
+xdotool key End shift+Home
+xdotool type --delay 40 2
+wait_control "$USER_POS_BOX" text 2
+click_row 0
+type_into "$NAME_BOX" Delta
+type_into "$PATH_BOX" 'C:\Tools\delta.exe'
+click_control "$ADD_BUTTON"
+wait_for 5 row_count_is 5
+check_equal added_at_the_typed_position "2. Delta (-)" "$(rows | sed -n 3p | cut -c1-12)"
+check_equal entries_below_move_down "3. Gamma (-)" "$(rows | sed -n 4p | cut -c1-12)"
+click_control "$((AT_POSITION_RADIO - 1))"  # back to adding at the end
 
 # Ctrl+Enter in the window switches processing on, which locks the catalogue;
 # the combination typed into another program then starts the new entry.
