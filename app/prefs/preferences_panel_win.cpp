@@ -5,6 +5,7 @@
 #include "i18n/composed_messages.h"
 #include "i18n/language_list_win.h"
 #include "prefs/autorun_win.h"
+#include "prefs/own_messages_win.h"
 #include "prefs/number_box.h"
 
 namespace vantor {
