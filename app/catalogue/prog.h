@@ -96,7 +96,8 @@ constexpr bool EntryFlagsInPlace() {
   }
   return true;
 }
-static_assert(EntryFlagsInPlace(), "the entry block's flags lead kEntryFlags, each launch flag has a key and a caption");
+static_assert(EntryFlagsInPlace(),
+              "the entry block's flags lead kEntryFlags, each launch flag has a key and a caption");
 
 // The row of kEntryFlags that stands for `field`, or kEntryFlagCount.
 constexpr std::size_t EntryFlagIndex(std::uint8_t TProg::*field) {

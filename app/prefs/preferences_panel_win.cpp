@@ -5,8 +5,8 @@
 #include "i18n/composed_messages.h"
 #include "i18n/language_list_win.h"
 #include "prefs/autorun_win.h"
-#include "prefs/own_messages_win.h"
 #include "prefs/number_box.h"
+#include "prefs/own_messages_win.h"
 
 namespace vantor {
 

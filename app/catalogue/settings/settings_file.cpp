@@ -51,10 +51,8 @@ void WriteSettings(ProfileStore& file, const SettingsValues& values) {
 
 namespace {
 
-constexpr SettingId kTemplateKeys[] = {SettingId::TplKey0, SettingId::TplKey1, SettingId::TplKey2,
-                                       SettingId::TplKey3};
+constexpr SettingId kTemplateKeys[] = {SettingId::TplKey0, SettingId::TplKey1, SettingId::TplKey2, SettingId::TplKey3};
 static_assert(sizeof(kTemplateKeys) / sizeof(kTemplateKeys[0]) == kModifierSlots, "one key per modifier slot");
-
 
 }  // namespace
 
