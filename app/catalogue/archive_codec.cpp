@@ -99,9 +99,7 @@ bool DecodeBlock(LineReader& reader, TProg& entry, const KeyTextStyle& style) {
   if (!reader.ReadInRange(0, 5, entry.Priority)) return false;
   entry.Sound = reader.ReadFlag();
   entry.SoundFN = std::string(reader.Line());
-  for (std::uint8_t* option : {&entry.NotRun, &entry.NotCopy, &entry.Restart, &entry.Close,
-                               &entry.ConfRun, &entry.ConfRes, &entry.ConfCls, &entry.NotKeys})
-    *option = reader.ReadFlag();
+  for (std::size_t i = 0; i < kBlockFlagCount; ++i) entry.*kEntryFlags[i].field = reader.ReadFlag();
   return true;
 }
 
@@ -129,9 +127,7 @@ std::string EncodeEntryBlocks(const TProgArray& entries) {
     AppendNumber(text, entry.Priority);
     AppendFlag(text, entry.Sound);
     AppendLine(text, entry.SoundFN);
-    for (std::uint8_t option : {entry.NotRun, entry.NotCopy, entry.Restart, entry.Close, entry.ConfRun,
-                                entry.ConfRes, entry.ConfCls, entry.NotKeys})
-      AppendFlag(text, option);
+    for (std::size_t i = 0; i < kBlockFlagCount; ++i) AppendFlag(text, entry.*kEntryFlags[i].field);
   }
   return text;
 }

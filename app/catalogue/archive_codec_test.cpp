@@ -78,5 +78,29 @@ TEST(ArchiveCodec, RandomRoundTripsAndMutations) {
   }
 }
 
+// Every row of kEntryFlags round-trips on its own, the entry block's flags in
+// the block (a reader of blocks only sees them), the launch flags as one line
+// of the section under their key.
+TEST(ArchiveCodec, EachEntryFlagRoundTripsInItsPlace) {
+  for (std::size_t i = 0; i < kEntryFlagCount; ++i) {
+    TProgArray entries(1);
+    entries[0].Name = "Tool";
+    entries[0].FileName = "tool.exe";
+    entries[0].*kEntryFlags[i].field = 1;
+    const std::string bytes = EncodeArchive(entries);
+    TProgArray all, blocksOnly;
+    ASSERT_TRUE(DecodeArchive(bytes, all, Style())) << i;
+    ASSERT_TRUE(DecodeEntryBlocks(bytes.substr(0, bytes.find("\r\n\r\n[")), blocksOnly, Style())) << i;
+    const bool inBlock = i < kBlockFlagCount;
+    if (!inBlock) {
+      EXPECT_NE(bytes.find(std::string("\r\n1.") + kEntryFlags[i].extensionKey + "=1"), std::string::npos);
+    }
+    for (std::size_t j = 0; j < kEntryFlagCount; ++j) {
+      EXPECT_EQ(all[0].*kEntryFlags[j].field, j == i ? 1 : 0) << "flag " << i << ", row " << j;
+      EXPECT_EQ(blocksOnly[0].*kEntryFlags[j].field, j == i && inBlock ? 1 : 0) << "flag " << i << ", row " << j;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantor

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kCRLF = "\r\n";
 
 // The known text keys, in the order they are written; the yes/no keys
-// (kLaunchFlags) follow them.
+// (the launch flags of kEntryFlags) follow them.
 struct TextKey {
   std::string_view key;
   std::string TProg::*value;
@@ -19,8 +19,8 @@ constexpr TextKey kTextKeys[] = {{"Arguments", &TProg::Arguments}, {"StartIn", &
 bool HasExtensionValues(const TProg& entry) {
   for (const TextKey& known : kTextKeys)
     if (!(entry.*known.value).empty()) return true;
-  for (const LaunchFlag& flag : kLaunchFlags)
-    if (entry.*flag.entry != 0) return true;
+  for (std::size_t i = 0; i < kLaunchFlagCount; ++i)
+    if (entry.*LaunchFlag(i).field != 0) return true;
   return !entry.UnknownExtensions.empty();
 }
 
@@ -57,8 +57,8 @@ void AppendExtensionSection(std::string& text, const TProgArray& entries) {
     const TProg& entry = entries[i];
     for (const TextKey& known : kTextKeys)
       if (!(entry.*known.value).empty()) AppendValue(text, i + 1, std::string(known.key) + '=' + entry.*known.value);
-    for (const LaunchFlag& flag : kLaunchFlags)
-      if (entry.*flag.entry != 0) AppendValue(text, i + 1, std::string(flag.archiveKey) + "=1");
+    for (std::size_t f = 0; f < kLaunchFlagCount; ++f)
+      if (entry.*LaunchFlag(f).field != 0) AppendValue(text, i + 1, std::string(LaunchFlag(f).extensionKey) + "=1");
     for (const std::string& kept : entry.UnknownExtensions) AppendValue(text, i + 1, kept);
   }
 }
@@ -78,9 +78,9 @@ void ApplyExtensionLine(std::string_view line, TProgArray& entries, std::size_t 
       entry.*known.value = std::string(value);
       return;
     }
-  for (const LaunchFlag& flag : kLaunchFlags)
-    if (key == flag.archiveKey) {
-      entry.*flag.entry = ArchiveFlag(value);
+  for (std::size_t i = 0; i < kLaunchFlagCount; ++i)
+    if (key == LaunchFlag(i).extensionKey) {
+      entry.*LaunchFlag(i).field = ArchiveFlag(value);
       return;
     }
   entry.UnknownExtensions.emplace_back(line.substr(dot + 1));

@@ -17,17 +17,9 @@ void StoreOptions(TProg& entry, const EntryValues& values) {
   entry.Window = values.window;
   entry.Priority = values.priority;
   entry.Sound = values.sound;
-  entry.NotRun = values.NotRun;
-  entry.NotCopy = values.NotCopy;
-  entry.Restart = values.Restart;
-  entry.Close = values.Close;
-  entry.ConfRun = values.ConfRun;
-  entry.ConfRes = values.ConfRes;
-  entry.ConfCls = values.ConfCls;
-  entry.NotKeys = values.NotKeys;
+  for (std::size_t i = 0; i < kEntryFlagCount; ++i) entry.*kEntryFlags[i].field = values.flags[i];
   entry.Arguments = values.arguments;
   entry.StartIn = values.startIn;
-  for (const LaunchFlag& flag : kLaunchFlags) entry.*flag.entry = values.*flag.values;
 }
 
 bool ModifiersDiffer(const TProg& entry, const EntryValues& values) {

@@ -26,25 +26,14 @@ struct EntryValues {
   std::uint8_t priority = 2;
   bool sound = false;
   std::string soundFN;
-  bool NotRun = false, NotCopy = false, Restart = false, Close = false;
-  bool ConfRun = false, ConfRes = false, ConfCls = false, NotKeys = false;
   std::string arguments;
   std::string startIn;
-  bool front = false;
-};
+  // The yes/no options, row i standing for kEntryFlags[i].
+  std::array<bool, kEntryFlagCount> flags{};
 
-// The entry's yes/no launch options, one row each: the archive's extension
-// section writes and reads them by key, the catalogue stores them from the
-// editor's values. A new one is a TProg field, an EntryValues field and a row.
-struct LaunchFlag {
-  const char* archiveKey;  // "3.Front=1" in the archive's extension section
-  std::uint8_t TProg::*entry;
-  bool EntryValues::*values;
+  bool& Flag(std::uint8_t TProg::*field) { return flags.at(EntryFlagIndex(field)); }
+  bool Flag(std::uint8_t TProg::*field) const { return flags.at(EntryFlagIndex(field)); }
 };
-inline constexpr LaunchFlag kLaunchFlags[] = {
-    {"Front", &TProg::Front, &EntryValues::front},
-};
-constexpr std::size_t kLaunchFlagCount = sizeof(kLaunchFlags) / sizeof(kLaunchFlags[0]);
 
 // The values an entry may be stored with: a name, a program file name (a
 // folder part is optional), no modifier chosen twice, and texts without line

@@ -59,7 +59,7 @@ TEST_F(CatalogueTest, InsertBuildsTheEntryFromTheEditorValues) {
   values.modifiers = {0, kRightAlt, 0, kLeftShift};
   values.sound = false;
   values.soundFN = "C:\\ding.wav";
-  values.Restart = true;
+  values.Flag(&TProg::Restart) = true;
   ASSERT_TRUE(catalogue.InsertEntry(0, values, processes, display.keyStyle));
   ASSERT_TRUE(catalogue.InsertEntry(0, Values("First"), processes, display.keyStyle));
 
@@ -151,7 +151,7 @@ TEST_F(CatalogueTest, LaunchValuesAreStoredAndKeptLinesSurviveAnEdit) {
   EntryValues values = Values("Editor");
   values.arguments = "--new-window %USERPROFILE%\\notes.txt";
   values.startIn = ".\\work";
-  values.NotCopy = values.front = true;
+  values.Flag(&TProg::NotCopy) = values.Flag(&TProg::Front) = true;
   ASSERT_TRUE(catalogue.InsertEntry(0, values, processes, display.keyStyle));
   rows.Insert(1, "Editor");
   EXPECT_EQ(catalogue.entries[0].Arguments, values.arguments);
@@ -160,7 +160,7 @@ TEST_F(CatalogueTest, LaunchValuesAreStoredAndKeptLinesSurviveAnEdit) {
 
   catalogue.entries[0].UnknownExtensions = {"Monitor=2"};
   values.arguments.clear();
-  values.front = false;
+  values.Flag(&TProg::Front) = false;
   ASSERT_TRUE(catalogue.ReplaceEntry(1, values, ValidEntryValues, rows, display));
   EXPECT_EQ(catalogue.entries[0].Arguments, "");
   EXPECT_EQ(catalogue.entries[0].Front, 0);
@@ -193,7 +193,7 @@ TEST_F(CatalogueTest, ChangesThatMoveEntriesOrTheirProgramBumpTheGeneration) {
   values.name = "renamed";
   bumps("name only", replace, false);
   values.mainKey = 'Q';
-  values.NotCopy = true;
+  values.Flag(&TProg::NotCopy) = true;
   values.window = 2;
   bumps("keys and options", replace, false);
   values.programPath = "D:\\other.exe";

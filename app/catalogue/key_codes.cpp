@@ -6,9 +6,10 @@ namespace vantor {
 
 namespace {
 
-constexpr std::array<std::uint8_t, kModifierChoiceCount> kModifierCodes = {
+constexpr std::uint8_t kModifierCodes[] = {
     0, vk::kLeftControl, vk::kRightControl, vk::kLeftWin, vk::kRightWin,
     vk::kLeftMenu, vk::kRightMenu, vk::kLeftShift, vk::kRightShift};
+static_assert(sizeof(kModifierCodes) == kModifierChoiceCount, "one code per modifier choice");
 
 struct NamedKey {
   std::uint8_t code;

@@ -8,25 +8,6 @@ namespace vantor {
 
 namespace {
 
-// The MESSAGES switch that asks before each command; SettingId::Count for a
-// command that never asks.
-constexpr SettingId kQuestionSwitch[kListCommandCount] = {
-    SettingId::MsgFindNames, SettingId::MsgFindPaths, SettingId::MsgFindKeys,
-    SettingId::MsgLoadList,  SettingId::MsgSaveList,  SettingId::MsgClearList,
-};
-
-std::string Question(const LanguageTexts& texts, ListCommand command) {
-  switch (command) {
-    case ListCommand::FindNames: return DuplicateQuestion(texts, DuplicateSearch::Names);
-    case ListCommand::FindPaths: return DuplicateQuestion(texts, DuplicateSearch::Paths);
-    case ListCommand::FindKeys: return DuplicateQuestion(texts, DuplicateSearch::Keys);
-    case ListCommand::Load: return CatalogueQuestion(texts, CatalogueCommand::Load);
-    case ListCommand::Save: return CatalogueQuestion(texts, CatalogueCommand::Save);
-    case ListCommand::Clear: return CatalogueQuestion(texts, CatalogueCommand::Clear);
-  }
-  return {};
-}
-
 void Notice(ListCommandContext& c, SettingId notice, CatalogueCommand command) {
   if (c.settings.Flag(notice))
     c.boxes.GuardedMessageBox(CatalogueDoneNotice(c.texts, command), BoxKind::Notice);
@@ -86,25 +67,56 @@ void ClearList(ListCommandContext& c) {
   Notice(c, SettingId::MsgAftClear, CatalogueCommand::Clear);
 }
 
+// Each command in ListCommand's order: the MESSAGES switch that asks before
+// it (SettingId::Count for a command that never asks), the question, and
+// what it does.
+struct ListCommandRow {
+  ListCommand command;
+  SettingId questionSwitch;
+  std::string (*question)(const LanguageTexts& texts);
+  void (*run)(ListCommandContext& c);
+};
+constexpr ListCommandRow kListCommands[] = {
+    {ListCommand::FindNames, SettingId::MsgFindNames,
+     [](const LanguageTexts& t) { return DuplicateQuestion(t, DuplicateSearch::Names); },
+     [](ListCommandContext& c) { ShowDuplicates(c, DuplicateSearch::Names); }},
+    {ListCommand::FindPaths, SettingId::MsgFindPaths,
+     [](const LanguageTexts& t) { return DuplicateQuestion(t, DuplicateSearch::Paths); },
+     [](ListCommandContext& c) { ShowDuplicates(c, DuplicateSearch::Paths); }},
+    {ListCommand::FindKeys, SettingId::MsgFindKeys,
+     [](const LanguageTexts& t) { return DuplicateQuestion(t, DuplicateSearch::Keys); },
+     [](ListCommandContext& c) { ShowDuplicates(c, DuplicateSearch::Keys); }},
+    {ListCommand::Load, SettingId::MsgLoadList,
+     [](const LanguageTexts& t) { return CatalogueQuestion(t, CatalogueCommand::Load); }, LoadList},
+    {ListCommand::Save, SettingId::MsgSaveList,
+     [](const LanguageTexts& t) { return CatalogueQuestion(t, CatalogueCommand::Save); }, SaveList},
+    {ListCommand::Clear, SettingId::MsgClearList,
+     [](const LanguageTexts& t) { return CatalogueQuestion(t, CatalogueCommand::Clear); }, ClearList},
+};
+static_assert(sizeof(kListCommands) / sizeof(kListCommands[0]) == static_cast<std::size_t>(kListCommandCount),
+              "one row per ListCommand");
+
+constexpr bool ListCommandRowsInOrder() {
+  for (int i = 0; i < kListCommandCount; ++i) {
+    const ListCommandRow& row = kListCommands[i];
+    if (row.command != static_cast<ListCommand>(i) || row.run == nullptr) return false;
+    if (row.questionSwitch != SettingId::Count && row.question == nullptr) return false;
+  }
+  return true;
+}
+static_assert(ListCommandRowsInOrder(), "kListCommands follows ListCommand; a switch that asks has its question");
+
 }  // namespace
 
 void RunListCommand(ListCommandContext& context, int command) {
   if (command < 0 || command >= kListCommandCount) return;
-  const auto which = static_cast<ListCommand>(command);
-  const SettingId question = kQuestionSwitch[command];
-  if (question != SettingId::Count && context.settings.Flag(question)) {
-    const int answer = context.boxes.GuardedMessageBox(Question(context.texts, which), BoxKind::Question);
+  const ListCommandRow& row = kListCommands[command];
+  if (row.questionSwitch != SettingId::Count && context.settings.Flag(row.questionSwitch)) {
+    const int answer = context.boxes.GuardedMessageBox(row.question(context.texts), BoxKind::Question);
     context.workingSet.Trim();
     if (answer != kAnswerYes) return;
   }
-  switch (which) {
-    case ListCommand::FindNames: ShowDuplicates(context, DuplicateSearch::Names); break;
-    case ListCommand::FindPaths: ShowDuplicates(context, DuplicateSearch::Paths); break;
-    case ListCommand::FindKeys: ShowDuplicates(context, DuplicateSearch::Keys); break;
-    case ListCommand::Load: LoadList(context); break;
-    case ListCommand::Save: SaveList(context); break;
-    case ListCommand::Clear: ClearList(context); break;
-  }
+  row.run(context);
   context.workingSet.Trim();
 }
 

@@ -15,8 +15,9 @@
 
 namespace vantor {
 
-enum class ListCommand { FindNames = 0, FindPaths, FindKeys, Load, Save, Clear };
-constexpr int kListCommandCount = 6;
+// A new one is its name here and its row of kListCommands (list_commands.cpp).
+enum class ListCommand { FindNames = 0, FindPaths, FindKeys, Load, Save, Clear, Count };
+constexpr int kListCommandCount = static_cast<int>(ListCommand::Count);
 
 // What the commands need from the main window beyond the catalogue.
 class ListCommandHost {
@@ -48,7 +49,7 @@ struct ListCommandContext {
   ListCommandHost& host;
 };
 
-// Runs command 0..5 after its question, when its switch asks for one.
+// Runs command 0..kListCommandCount-1 after its question, when its switch asks for one.
 void RunListCommand(ListCommandContext& context, int command);
 
 }  // namespace vantor

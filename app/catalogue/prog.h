@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/settings/settings_keys.h"
+#include "i18n/added_texts.h"
+
 namespace vantor {
 
 constexpr int kMaxEntries = 1000;
@@ -51,6 +54,57 @@ struct TProg {
 };
 
 using TProgArray = std::vector<TProg>;
+
+// The entry's yes/no options, one row each, walked by the editor, the
+// catalogue's store, the new-entry template and the archive. The entry
+// block's flags lead, in the order of their lines in the block and of the
+// editor's option check boxes; the launch flags follow, kept by key in the
+// archive's extension section ("3.Front=1") and shown as check boxes of the
+// launch options dialog, in table order. A new launch option is a TProg
+// field and a row here (and its caption, and what it does).
+struct EntryFlag {
+  std::uint8_t TProg::*field;
+  const char* extensionKey;  // nullptr: a line of the entry block
+  SettingId templateKey;     // the new-entry template's key; SettingId::Count: none
+  AddedText caption;         // the dialog's check box; AddedText::Count: the editor's
+  bool onlyWithNotCopy;      // acts (and can be changed) only while NotCopy is ticked
+};
+inline constexpr EntryFlag kEntryFlags[] = {
+    {&TProg::NotRun, nullptr, SettingId::TplNotRun, AddedText::Count, false},
+    {&TProg::NotCopy, nullptr, SettingId::TplNotCopy, AddedText::Count, false},
+    {&TProg::Restart, nullptr, SettingId::TplRestart, AddedText::Count, false},
+    {&TProg::Close, nullptr, SettingId::TplClose, AddedText::Count, false},
+    {&TProg::ConfRun, nullptr, SettingId::TplConfRun, AddedText::Count, false},
+    {&TProg::ConfRes, nullptr, SettingId::TplConfRes, AddedText::Count, false},
+    {&TProg::ConfCls, nullptr, SettingId::TplConfCls, AddedText::Count, false},
+    {&TProg::NotKeys, nullptr, SettingId::TplNotKeys, AddedText::Count, false},
+    {&TProg::Front, "Front", SettingId::Count, AddedText::FrontCheck, true},
+};
+constexpr std::size_t kEntryFlagCount = sizeof(kEntryFlags) / sizeof(kEntryFlags[0]);
+// The entry block's flags: the archive's entry blocks hold exactly these.
+constexpr std::size_t kBlockFlagCount = 8;
+// The launch flags: kEntryFlags[kBlockFlagCount + i] is launch flag i.
+constexpr std::size_t kLaunchFlagCount = kEntryFlagCount - kBlockFlagCount;
+constexpr const EntryFlag& LaunchFlag(std::size_t i) { return kEntryFlags[kBlockFlagCount + i]; }
+
+constexpr bool EntryFlagsInPlace() {
+  for (std::size_t i = 0; i < kEntryFlagCount; ++i) {
+    const EntryFlag& row = kEntryFlags[i];
+    const bool inBlock = i < kBlockFlagCount;
+    if ((row.extensionKey == nullptr) != inBlock) return false;
+    if ((row.caption == AddedText::Count) != inBlock) return false;
+  }
+  return true;
+}
+static_assert(EntryFlagsInPlace(),
+              "the entry block's flags lead kEntryFlags, each launch flag has a key and a caption");
+
+// The row of kEntryFlags that stands for `field`, or kEntryFlagCount.
+constexpr std::size_t EntryFlagIndex(std::uint8_t TProg::*field) {
+  for (std::size_t i = 0; i < kEntryFlagCount; ++i)
+    if (kEntryFlags[i].field == field) return i;
+  return kEntryFlagCount;
+}
 
 // What a key text is made of: the names of the modifier choices 0..8 (from the
 // language pack) and the Keys[0..2] symbols (before, between, after).

@@ -7,6 +7,7 @@
 #include "prefs/autorun_win.h"
 #include "prefs/number_box.h"
 #include "prefs/option_columns.h"
+#include "prefs/own_messages_win.h"
 
 namespace vantor {
 

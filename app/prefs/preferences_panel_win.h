@@ -20,10 +20,6 @@
 
 namespace vantor {
 
-// The program priority list's change, posted to the window by the panel and
-// handed back to it once the list has finished its own work.
-constexpr UINT kPriorityChosenMessage = WM_APP + 3;
-
 // The frames the preferences' controls go into.
 struct PreferenceFrames {
   HWND window;

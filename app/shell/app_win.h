@@ -29,6 +29,7 @@
 #include "engine/toolhelp_win.h"
 #include "i18n/language_pack.h"
 #include "i18n/message_boxes_win.h"
+#include "prefs/own_messages_win.h"
 #include "prefs/preferences_panel_win.h"
 #include "shell/tray_panel_win.h"
 #include "ui/catalogue_list_panel_win.h"
@@ -39,17 +40,6 @@
 #include "win/timer.h"
 
 namespace vantor {
-
-// Messages of our own, beside the hook's registered key-event message and the
-// preferences' kPriorityChosenMessage (WM_APP + 3).
-enum : UINT {
-  kTrayMessage = WM_APP + 1,
-  kStatusResultMessage = WM_APP + 2,
-  // A window shortcut, run once its key-down has reached the focused control.
-  kShortcutMessage = WM_APP + 4,
-  // The start worker has carried out launches.
-  kStartsDoneMessage = WM_APP + 5,
-};
 
 class App final : private WindowEvents, private ProgramLoadTargets, private LanguagePackTargets {
  public:

@@ -14,21 +14,10 @@ static_assert(ControlOf(EditorText::UserPosBox) == EditorControl::UserPosBox,
 // The lists' values after a reset; a list showing no item reads as these.
 constexpr int kResetWindow = 1, kResetPriority = 2;
 
-struct OptionField {
-  EditorCheck box;
-  std::uint8_t TProg::*entry;
-  bool EntryValues::*value;
-};
-constexpr OptionField kOptionFields[] = {
-    {EditorCheck::NotRun, &TProg::NotRun, &EntryValues::NotRun},
-    {EditorCheck::NotCopy, &TProg::NotCopy, &EntryValues::NotCopy},
-    {EditorCheck::Restart, &TProg::Restart, &EntryValues::Restart},
-    {EditorCheck::Close, &TProg::Close, &EntryValues::Close},
-    {EditorCheck::ConfRun, &TProg::ConfRun, &EntryValues::ConfRun},
-    {EditorCheck::ConfRes, &TProg::ConfRes, &EntryValues::ConfRes},
-    {EditorCheck::ConfCls, &TProg::ConfCls, &EntryValues::ConfCls},
-    {EditorCheck::NotKeys, &TProg::NotKeys, &EntryValues::NotKeys},
-};
+// The option check boxes stand for the entry block's flags, row by row.
+static_assert(sizeof(kOptionChecks) / sizeof(kOptionChecks[0]) == kBlockFlagCount,
+              "one option check box per flag of the entry block");
+constexpr std::uint8_t TProg::*OptionField(std::size_t i) { return kEntryFlags[i].field; }
 
 int IndexOr(const EditorFields& fields, EditorList list, int fallback) {
   const int index = fields.Index(list);
@@ -49,7 +38,7 @@ EntryValues EntryEditor::ValuesFromEditor() const {
   values.priority = static_cast<std::uint8_t>(IndexOr(f, EditorList::PriorityBox, kResetPriority));
   values.sound = f.Checked(EditorCheck::SoundCheck);
   values.soundFN = f.Text(EditorText::SoundBox);
-  for (const OptionField& option : kOptionFields) values.*option.value = f.Checked(option.box);
+  for (std::size_t i = 0; i < kBlockFlagCount; ++i) values.flags[i] = f.Checked(kOptionChecks[i]);
   launch_.CopyTo(values);
   return values;
 }
@@ -106,7 +95,7 @@ void EntryEditor::ShowEntry(const TProg& entry) {
   f.SetChecked(EditorCheck::SoundCheck, entry.Sound != 0);
   f.SetText(EditorText::SoundBox, entry.SoundFN);
   BringSoundControlsInLine();
-  for (const OptionField& option : kOptionFields) f.SetChecked(option.box, entry.*option.entry != 0);
+  for (std::size_t i = 0; i < kBlockFlagCount; ++i) f.SetChecked(kOptionChecks[i], entry.*OptionField(i) != 0);
   launch_ = LaunchOptions::Of(entry);
   ApplySelItemPar();
 }
@@ -121,8 +110,8 @@ bool EntryEditor::DiffersFrom(const TProg& entry) const {
   if (capturedKey_ != entry.KeyCode[kMainKeySlot]) return true;
   if (f.Index(EditorList::WindowBox) != entry.Window) return true;
   if (f.Index(EditorList::PriorityBox) != entry.Priority) return true;
-  for (const OptionField& option : kOptionFields)
-    if (f.Checked(option.box) != (entry.*option.entry != 0)) return true;
+  for (std::size_t i = 0; i < kBlockFlagCount; ++i)
+    if (f.Checked(kOptionChecks[i]) != (entry.*OptionField(i) != 0)) return true;
   if (f.Checked(EditorCheck::SoundCheck) != (entry.Sound != 0)) return true;
   if (launch_ != LaunchOptions::Of(entry)) return true;
   // Compared even while SoundCheck is clear: Save stores the box's text anyway.
@@ -210,7 +199,7 @@ void EntryEditor::ApplyEditorDefaults(DefaultsMode mode) {
       d.Priority = values.priority;
       d.Sound = values.sound;
       d.SoundFN = values.soundFN;
-      for (const OptionField& option : kOptionFields) d.*option.entry = values.*option.value;
+      for (std::size_t i = 0; i < kBlockFlagCount; ++i) d.*OptionField(i) = values.flags[i];
       break;
     }
     case DefaultsMode::Clear:
@@ -225,7 +214,7 @@ void EntryEditor::ApplyEditorDefaults(DefaultsMode mode) {
       launch_ = LaunchOptions{};
       BringSoundControlsInLine();
       UpdateSaveButton();
-      for (const OptionField& option : kOptionFields) f.SetChecked(option.box, false);
+      for (EditorCheck box : kOptionChecks) f.SetChecked(box, false);
       break;
   }
 }

@@ -122,7 +122,10 @@ void EntryEditor::DropShortcut(EditorText box, const std::string& target, const 
   if (box == EditorText::SoundBox) return;
   for (const std::string* value : {&arguments, &startIn})
     if (value->find_first_of("\r\n") != std::string::npos) return;
-  SetLaunch(LaunchOptions{arguments, startIn, launch_.front});
+  LaunchOptions options = launch_;  // the yes/no options stay
+  options.arguments = arguments;
+  options.startIn = startIn;
+  SetLaunch(options);
 }
 
 void EntryEditor::Rename() { FocusAndSelect(EditorText::NameBox); }

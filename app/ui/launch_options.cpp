@@ -10,7 +10,7 @@ bool HoldsLineBreak(const std::string& text) { return text.find_first_of("\r\n")
 
 LaunchOptions LaunchOptions::Of(const TProg& entry) {
   LaunchOptions options{entry.Arguments, entry.StartIn};
-  for (std::size_t i = 0; i < kLaunchFlagCount; ++i) options.*kLaunchChecks[i].option = entry.*kLaunchFlags[i].entry != 0;
+  for (std::size_t i = 0; i < kLaunchFlagCount; ++i) options.flags[i] = entry.*LaunchFlag(i).field != 0;
   return options;
 }
 
@@ -18,21 +18,20 @@ void LaunchOptions::CopyTo(EntryValues& values) const {
   values.arguments = arguments;
   values.startIn = startIn;
   // Front is kept without NotCopy too, though acted on only with it.
-  for (std::size_t i = 0; i < kLaunchFlagCount; ++i) values.*kLaunchFlags[i].values = this->*kLaunchChecks[i].option;
+  for (std::size_t i = 0; i < kLaunchFlagCount; ++i) values.flags[kBlockFlagCount + i] = flags[i];
 }
 
 bool LaunchOptions::operator==(const LaunchOptions& other) const {
-  for (const LaunchCheck& check : kLaunchChecks)
-    if (this->*check.option != other.*check.option) return false;
-  return arguments == other.arguments && startIn == other.startIn;
+  return flags == other.flags && arguments == other.arguments && startIn == other.startIn;
 }
 
 void ShowLaunchOptions(LaunchOptionsFields& fields, const LaunchOptions& options, bool notCopy) {
   fields.SetText(LaunchText::Arguments, options.arguments);
   fields.SetText(LaunchText::StartIn, options.startIn);
-  fields.SetFrontChecked(options.front);
-  fields.EnableFront(notCopy);
-  for (std::size_t i = 1; i < kLaunchFlagCount; ++i) fields.SetChecked(i, options.*kLaunchChecks[i].option);
+  for (std::size_t i = 0; i < kLaunchFlagCount; ++i) {
+    fields.SetChecked(i, options.flags[i]);
+    fields.EnableCheck(i, notCopy || !LaunchFlag(i).onlyWithNotCopy);
+  }
   fields.Focus(LaunchText::Arguments);
 }
 
@@ -40,8 +39,7 @@ std::optional<LaunchOptions> AcceptLaunchOptions(LaunchOptionsFields& fields) {
   LaunchOptions options;
   options.arguments = fields.Text(LaunchText::Arguments);
   options.startIn = fields.Text(LaunchText::StartIn);
-  options.front = fields.FrontChecked();
-  for (std::size_t i = 1; i < kLaunchFlagCount; ++i) options.*kLaunchChecks[i].option = fields.Checked(i);
+  for (std::size_t i = 0; i < kLaunchFlagCount; ++i) options.flags[i] = fields.Checked(i);
   for (LaunchText box : {LaunchText::Arguments, LaunchText::StartIn})
     if (HoldsLineBreak(fields.Text(box))) {
       fields.Focus(box);

@@ -19,7 +19,7 @@ constexpr PixelBox kArgumentsLabel{10, 10, 300, 15};
 constexpr PixelBox kArguments{10, 26, 300, 19};
 constexpr PixelBox kStartInLabel{10, 52, 300, 15};
 constexpr PixelBox kStartIn{10, 68, 300, 19};
-// Front, then the plain check boxes (`row` counts from 1, as kLaunchChecks does).
+// The check box of LaunchFlag(row): Front, then one row below the other.
 constexpr PixelBox Check(std::size_t row) { return {10, 95 + kCheckRow * static_cast<int>(row), 300, 17}; }
 constexpr int kButtonsY = 118 + kCheckRow * kMoreRows;
 constexpr PixelBox kOk{150, kButtonsY, 75, 23};

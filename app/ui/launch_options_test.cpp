@@ -17,15 +17,17 @@ class FakeLaunchFields : public LaunchOptionsFields {
     return found == texts.end() ? std::string() : found->second;
   }
   void SetText(LaunchText box, const std::string& text) override { texts[box] = text; }
-  bool FrontChecked() const override { return front; }
-  void SetFrontChecked(bool checked) override { front = checked; }
-  void EnableFront(bool enabled) override { frontEnabled = enabled; }
   void Focus(LaunchText box) override { focused = box; }
+  bool Checked(std::size_t check) const override { return checks.at(check); }
+  void SetChecked(std::size_t check, bool checked) override { checks.at(check) = checked; }
+  void EnableCheck(std::size_t check, bool enabled) override { enabled_.at(check) = enabled; }
 
   std::map<LaunchText, std::string> texts;
-  bool front = false, frontEnabled = true;
+  std::array<bool, kLaunchFlagCount> checks{}, enabled_{};
   LaunchText focused = LaunchText::StartIn;
 };
+
+constexpr std::size_t kFront = EntryFlagIndex(&TProg::Front) - kBlockFlagCount;
 
 TEST(LaunchOptionsDialog, ShowsTheValuesAndOffersFrontOnlyWithOneCopy) {
   for (bool notCopy : {false, true}) {
@@ -33,10 +35,36 @@ TEST(LaunchOptionsDialog, ShowsTheValuesAndOffersFrontOnlyWithOneCopy) {
     ShowLaunchOptions(fields, {"-x", ".\\data", true}, notCopy);
     EXPECT_EQ(fields.texts[LaunchText::Arguments], "-x");
     EXPECT_EQ(fields.texts[LaunchText::StartIn], ".\\data");
-    EXPECT_TRUE(fields.front);  // a stored Front stays, even where it cannot act
-    EXPECT_EQ(fields.frontEnabled, notCopy);
+    EXPECT_TRUE(fields.checks[kFront]);  // a stored Front stays, even where it cannot act
+    EXPECT_EQ(fields.enabled_[kFront], notCopy);
     EXPECT_EQ(fields.focused, LaunchText::Arguments);
     EXPECT_EQ(AcceptLaunchOptions(fields), (LaunchOptions{"-x", ".\\data", true}));
+  }
+}
+
+// Each launch flag of kEntryFlags is one check box of the dialog: its value
+// goes from the entry through the dialog and back to the catalogue's values
+// without touching another, and it is offered as its row says.
+TEST(LaunchOptionsDialog, EveryLaunchFlagTravelsThroughItsOwnCheckBox) {
+  for (std::size_t i = 0; i < kLaunchFlagCount; ++i) {
+    TProg entry;
+    entry.*LaunchFlag(i).field = 1;
+    const LaunchOptions options = LaunchOptions::Of(entry);
+    for (bool notCopy : {false, true}) {
+      FakeLaunchFields fields;
+      ShowLaunchOptions(fields, options, notCopy);
+      for (std::size_t j = 0; j < kLaunchFlagCount; ++j) {
+        EXPECT_EQ(fields.checks[j], j == i) << "flag " << i << ", box " << j;
+        EXPECT_EQ(fields.enabled_[j], notCopy || !LaunchFlag(j).onlyWithNotCopy) << j;
+      }
+      const std::optional<LaunchOptions> taken = AcceptLaunchOptions(fields);
+      ASSERT_TRUE(taken.has_value());
+      EXPECT_EQ(*taken, options);
+      EntryValues values;
+      taken->CopyTo(values);
+      for (std::size_t row = 0; row < kEntryFlagCount; ++row)
+        EXPECT_EQ(values.flags[row], row == kBlockFlagCount + i) << "flag " << i << ", row " << row;
+    }
   }
 }
 

@@ -37,10 +37,8 @@ bool LaunchOptionsDialog::CreateControls(const AddedTexts& texts) {
   ok = ok && arguments_.Create(self, layout::kArguments, 11, font, line);
   ok = ok && startInLabel_.Create(self, texts[AddedText::StartInLabel], layout::kStartInLabel, 12, font, Label::kLeft);
   ok = ok && startIn_.Create(self, layout::kStartIn, 13, font, line);
-  ok = ok && front_.Create(self, texts[AddedText::FrontCheck], layout::Check(0), 14, font);
-  for (std::size_t i = 0; i < more_.size(); ++i)
-    ok = ok && more_[i].Create(self, texts[kLaunchChecks[i + 1].caption], layout::Check(i + 1),
-                               15 + static_cast<int>(i), font);
+  for (std::size_t i = 0; i < checks_.size(); ++i)
+    ok = ok && checks_[i].Create(self, texts[LaunchFlag(i).caption], layout::Check(i), 14 + static_cast<int>(i), font);
   ok = ok && ok_.Create(self, texts[AddedText::OkButton], layout::kOk, IDOK, font);
   ok = ok && cancel_.Create(self, texts[AddedText::CancelButton], layout::kCancel, IDCANCEL, font);
   if (!ok) return false;

@@ -1,5 +1,5 @@
 // The small owned dialog that edits an entry's launch options: arguments,
-// start-in folder and Front. Modal to the main window while it is up, and
+// start-in folder and the launch flags (Front). Modal to the main window while it is up, and
 // like the boxes it keeps the tray's commands away; sized for its own DPI,
 // with a font of its own.
 #pragma once
@@ -32,11 +32,9 @@ class LaunchOptionsDialog : private win::Window, private LaunchOptionsFields {
 
   std::string Text(LaunchText box) const override { return Box(box).Text(); }
   void SetText(LaunchText box, const std::string& text) override { Box(box).SetText(text); }
-  bool FrontChecked() const override { return front_.Checked(); }
-  void SetFrontChecked(bool checked) override { front_.SetChecked(checked); }
-  void EnableFront(bool enabled) override { front_.Enable(enabled); }
-  bool Checked(std::size_t check) const override { return more_[check - 1].Checked(); }
-  void SetChecked(std::size_t check, bool checked) override { more_[check - 1].SetChecked(checked); }
+  bool Checked(std::size_t check) const override { return checks_[check].Checked(); }
+  void SetChecked(std::size_t check, bool checked) override { checks_[check].SetChecked(checked); }
+  void EnableCheck(std::size_t check, bool enabled) override { checks_[check].Enable(enabled); }
   void Focus(LaunchText box) override {
     Box(box).Focus();
     Box(box).SelectAll();
@@ -47,8 +45,7 @@ class LaunchOptionsDialog : private win::Window, private LaunchOptionsFields {
 
   win::Label argumentsLabel_, startInLabel_;
   win::EditBox arguments_, startIn_;
-  win::CheckBox front_;
-  std::array<win::CheckBox, kLaunchFlagCount - 1> more_;  // kLaunchChecks after Front
+  std::array<win::CheckBox, kLaunchFlagCount> checks_;  // the launch flags, Front first
   win::PushButton ok_, cancel_;
   HFONT font_ = nullptr;
   bool done_ = false;

@@ -51,20 +51,8 @@ void WriteSettings(ProfileStore& file, const SettingsValues& values) {
 
 namespace {
 
-constexpr SettingId kTemplateKeys[kModifierSlots] = {SettingId::TplKey0, SettingId::TplKey1, SettingId::TplKey2,
-                                                     SettingId::TplKey3};
-
-struct TemplateFlag {
-  SettingId id;
-  std::uint8_t TProg::*field;
-};
-constexpr TemplateFlag kTemplateFlags[] = {
-    {SettingId::TplSound, &TProg::Sound},     {SettingId::TplNotRun, &TProg::NotRun},
-    {SettingId::TplNotCopy, &TProg::NotCopy}, {SettingId::TplRestart, &TProg::Restart},
-    {SettingId::TplClose, &TProg::Close},     {SettingId::TplConfRun, &TProg::ConfRun},
-    {SettingId::TplConfRes, &TProg::ConfRes}, {SettingId::TplConfCls, &TProg::ConfCls},
-    {SettingId::TplNotKeys, &TProg::NotKeys},
-};
+constexpr SettingId kTemplateKeys[] = {SettingId::TplKey0, SettingId::TplKey1, SettingId::TplKey2, SettingId::TplKey3};
+static_assert(sizeof(kTemplateKeys) / sizeof(kTemplateKeys[0]) == kModifierSlots, "one key per modifier slot");
 
 }  // namespace
 
@@ -73,7 +61,9 @@ void TemplateFromSettings(const SettingsValues& values, TProg& tmpl) {
   tmpl.Path = values.Text(SettingId::TplPath);
   tmpl.FileName = values.Text(SettingId::TplFileName);
   tmpl.SoundFN = values.Text(SettingId::TplSoundFN);
-  for (const TemplateFlag& flag : kTemplateFlags) tmpl.*flag.field = values.Flag(flag.id) ? 1 : 0;
+  tmpl.Sound = values.Flag(SettingId::TplSound) ? 1 : 0;
+  for (const EntryFlag& flag : kEntryFlags)
+    if (flag.templateKey != SettingId::Count) tmpl.*flag.field = values.Flag(flag.templateKey) ? 1 : 0;
 
   bool taken[16] = {};  // modifier values 1..15 already held by an earlier slot
   for (int slot = 0; slot < kModifierSlots; ++slot) {
@@ -95,7 +85,9 @@ void SettingsFromTemplate(const TProg& tmpl, int editorWindow, int editorPriorit
   values.SetText(SettingId::TplPath, tmpl.Path);
   values.SetText(SettingId::TplFileName, tmpl.FileName);
   values.SetText(SettingId::TplSoundFN, tmpl.SoundFN);
-  for (const TemplateFlag& flag : kTemplateFlags) values.SetFlag(flag.id, tmpl.*flag.field != 0);
+  values.SetFlag(SettingId::TplSound, tmpl.Sound != 0);
+  for (const EntryFlag& flag : kEntryFlags)
+    if (flag.templateKey != SettingId::Count) values.SetFlag(flag.templateKey, tmpl.*flag.field != 0);
   for (int slot = 0; slot < kModifierSlots; ++slot) values.SetNumber(kTemplateKeys[slot], tmpl.Key[slot]);
   values.SetNumber(SettingId::TplKey4, tmpl.KeyCode[kMainKeySlot]);
   values.SetNumber(SettingId::TplWindow, editorWindow);
