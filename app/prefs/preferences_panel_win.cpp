@@ -48,30 +48,30 @@ bool Asked(MessageBoxes& boxes, const std::string& question) {
 using P = PreferencesPanel;
 
 const OptionRow P::kProgramOptions[] = {
-    {SettingId::AutoRun, 51, &P::AutoRunValue},
-    {SettingId::SavParOnMin, 52, nullptr},
-    {SettingId::ManActProc, 53, nullptr},
-    {SettingId::ManParAdd, 54, nullptr},
-    {SettingId::ClrParAftAdd, 55, nullptr},
-    {SettingId::NotProcKeys, 56, nullptr},
-    {SettingId::ConfirmExit, 57, nullptr},
-    {SettingId::ShowWindow, 58, nullptr},
-    {SettingId::StayOnTop, 59, &P::StayOnTop},
-    {SettingId::ShowAftStop, 60, nullptr},
-    {SettingId::StopAftShow, 61, nullptr},
-    {SettingId::StartOnMin, 62, nullptr},
-    {SettingId::MinOnStart, 63, nullptr},
-    {SettingId::Snap, 64, &P::SnapToEdges},
+    {SettingId::AutoRun, gui_text::kAutoRun, &P::AutoRunValue},
+    {SettingId::SavParOnMin, gui_text::kSavParOnMin, nullptr},
+    {SettingId::ManActProc, gui_text::kManActProc, nullptr},
+    {SettingId::ManParAdd, gui_text::kManParAdd, nullptr},
+    {SettingId::ClrParAftAdd, gui_text::kClrParAftAdd, nullptr},
+    {SettingId::NotProcKeys, gui_text::kNotProcKeys, nullptr},
+    {SettingId::ConfirmExit, gui_text::kConfirmExit, nullptr},
+    {SettingId::ShowWindow, gui_text::kShowWindow, nullptr},
+    {SettingId::StayOnTop, gui_text::kStayOnTop, &P::StayOnTop},
+    {SettingId::ShowAftStop, gui_text::kShowAftStop, nullptr},
+    {SettingId::StopAftShow, gui_text::kStopAftShow, nullptr},
+    {SettingId::StartOnMin, gui_text::kStartOnMin, nullptr},
+    {SettingId::MinOnStart, gui_text::kMinOnStart, nullptr},
+    {SettingId::Snap, gui_text::kSnap, &P::SnapToEdges},
 };
 
 const OptionRow P::kListOptions[] = {
-    {SettingId::AutoNumb, 68, &P::ListSwitch},
-    {SettingId::DragDrop, 69, nullptr},
-    {SettingId::GoAftAdd, 70, nullptr},
-    {SettingId::GoAftDel, 71, nullptr},
-    {SettingId::ManCurPos, 72, nullptr},
-    {SettingId::ShowStatus, 73, &P::ListSwitch},
-    {SettingId::ShowKeys, 74, &P::ListSwitch},
+    {SettingId::AutoNumb, gui_text::kAutoNumb, &P::ListSwitch},
+    {SettingId::DragDrop, gui_text::kDragDrop, nullptr},
+    {SettingId::GoAftAdd, gui_text::kGoAftAdd, nullptr},
+    {SettingId::GoAftDel, gui_text::kGoAftDel, nullptr},
+    {SettingId::ManCurPos, gui_text::kManCurPos, nullptr},
+    {SettingId::ShowStatus, gui_text::kShowStatus, &P::ListSwitch},
+    {SettingId::ShowKeys, gui_text::kShowKeys, &P::ListSwitch},
 };
 
 namespace {
