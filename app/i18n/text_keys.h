@@ -28,8 +28,7 @@ constexpr int kAddPositionGroup = 75, kAddAtTop = 76, kAddInMiddle = 77, kAddAtE
 constexpr int kTrayShow = 80, kTrayStartProcessing = 81, kTrayStopProcessing = 82, kTrayStatistics = 83,
               kTrayHelpMenu = 84, kTrayHelp = 85, kTrayAbout = 86, kTrayExit = 87;
 constexpr int kBalloonTitle = 88, kBalloonEntries = 89, kBalloonRunning = 90, kBalloonNotRunning = 91;
-constexpr int kProgramDialogTitle = 92, kProgramDialogFilter = 93, kSoundDialogTitle = 94,
-              kSoundDialogFilter = 95;
+constexpr int kProgramDialogTitle = 92, kProgramDialogFilter = 93, kSoundDialogTitle = 94, kSoundDialogFilter = 95;
 constexpr int kCount = 96;  // every one must be in a pack: the numbered keys are never extended
 }  // namespace gui_text
 
@@ -46,11 +45,9 @@ constexpr int kRunBefore = 25, kRunAfter = 26, kRestartBefore = 27, kRestartAfte
               kCloseAfter = 30;
 constexpr int kStartedBefore = 31, kStartedAfter = 32, kFailedBefore = 33, kFailedAfter = 34;
 constexpr int kFileBefore = 35, kFileAfter = 36, kEmpty = 37, kSoundTest = 38;
-constexpr int kAddBefore = 39, kAddAfter = 40, kSaveBefore = 41, kSaveAfter = 42, kDeleteBefore = 43,
-              kDeleteAfter = 44;
+constexpr int kAddBefore = 39, kAddAfter = 40, kSaveBefore = 41, kSaveAfter = 42, kDeleteBefore = 43, kDeleteAfter = 44;
 constexpr int kEditorErrors[] = {45, 46, 47, 48};  // by EditorError
-constexpr int kPriorityBefore = 49, kPriorityAfter = 50, kRescan = 51, kLanguageBefore = 52,
-              kLanguageAfter = 53;
+constexpr int kPriorityBefore = 49, kPriorityAfter = 50, kRescan = 51, kLanguageBefore = 52, kLanguageAfter = 53;
 constexpr int kProcessingOnQuestion = 54, kTipOn = 55, kProcessingOffQuestion = 56, kTipOff = 57, kExit = 58;
 constexpr int kElevated = 59, kOpenedByShell = 60, kSystemSaid = 61;
 constexpr int kCount = 62;  // a pack may end its MESSAGES early: the rest stay empty
