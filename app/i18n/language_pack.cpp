@@ -116,6 +116,10 @@ bool LoadLanguagePack(const std::string& programFolder, const std::string& name,
     texts.messages[static_cast<std::size_t>(n)] = value;
   }
   texts.added.Load(*pack);
+  for (int n = 0; n < static_cast<int>(AddedText::Count); ++n) {
+    const AddedText text = static_cast<AddedText>(n);
+    if (std::string(KeyOf(text).section) == "GUI") targets.GuiText(GuiKeyOf(text), texts.added[text]);
+  }
   targets.ShowAddedCaptions(texts.added);
 
   const std::string helpFile = pack->ReadText("HELP", "FileName", "");
