@@ -13,7 +13,7 @@ constexpr int kGuiTextCount = gui_text::kCount;
 constexpr int kMessageTextCount = msg::kCount;
 
 struct LanguageTexts {
-  std::array<std::string, kGuiTextCount> gui;          // GUI Str[n] as read
+  std::array<std::string, kGuiTextCount> gui;           // GUI Str[n] as read
   std::array<std::string, kMessageTextCount> messages;  // MESSAGES Str[n]
   // The tray menu's key-processing item, each with its shortcut appended.
   std::string startProcessingItem;  // while processing is off
