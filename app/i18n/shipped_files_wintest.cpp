@@ -1,8 +1,10 @@
 // The files a new installation ships, as laid out in dist\Vantor\.
 #include <gtest/gtest.h>
 
-#include "catalogue/archive_codec.h"
+#include <sstream>
+
 #include "base/profile_file_win.h"
+#include "catalogue/archive_codec.h"
 #include "catalogue/settings/settings_file.h"
 #include "i18n/help_text.h"
 #include "i18n/language_pack.h"
@@ -30,9 +32,27 @@ TEST(ShippedFiles, SettingsFileNamesAnInstalledPackAndLoads) {
     EXPECT_TRUE(values.Flag(id)) << KeyOf(id).name;
   EXPECT_FALSE(values.Text(SettingId::SymFind1).empty());
   EXPECT_FALSE(values.Text(SettingId::SymKeys1).empty());
-  // Every key the program reads is present, so nothing depends on defaults.
-  for (const SettingKey& key : kSettingKeys)
-    EXPECT_NE(file.ReadText(key.section, key.name, "<absent>"), "<absent>") << key.section << "/" << key.name;
+  // Every key of the file is one the program reads: a misspelt key would
+  // leave its setting at the default unnoticed. A key the file lacks (one
+  // added since) takes its default.
+  std::string section;
+  std::istringstream lines(ReadFile(folder + kSettingsFileName));
+  int keys = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == ';') continue;
+    if (line[0] == '[') {
+      section = line.substr(1, line.find(']') - 1);
+      continue;
+    }
+    const std::string name = line.substr(0, line.find('='));
+    bool known = false;
+    for (const SettingKey& key : kSettingKeys)
+      known = known || (_stricmp(key.section, section.c_str()) == 0 && _stricmp(key.name, name.c_str()) == 0);
+    EXPECT_TRUE(known) << section << "/" << name;
+    ++keys;
+  }
+  EXPECT_GT(keys, 0);
 }
 
 TEST(ShippedFiles, ArchiveIsAnEmptyCatalogue) {
