@@ -48,40 +48,44 @@ bool Asked(MessageBoxes& boxes, const std::string& question) {
 using P = PreferencesPanel;
 
 const OptionRow P::kProgramOptions[] = {
-    {SettingId::AutoRun, gui_text::kAutoRun, &P::AutoRunValue},
-    {SettingId::SavParOnMin, gui_text::kSavParOnMin, nullptr},
-    {SettingId::ManActProc, gui_text::kManActProc, nullptr},
-    {SettingId::ManParAdd, gui_text::kManParAdd, nullptr},
-    {SettingId::ClrParAftAdd, gui_text::kClrParAftAdd, nullptr},
-    {SettingId::NotProcKeys, gui_text::kNotProcKeys, nullptr},
-    {SettingId::ConfirmExit, gui_text::kConfirmExit, nullptr},
-    {SettingId::ShowWindow, gui_text::kShowWindow, nullptr},
-    {SettingId::StayOnTop, gui_text::kStayOnTop, &P::StayOnTop},
-    {SettingId::ShowAftStop, gui_text::kShowAftStop, nullptr},
-    {SettingId::StopAftShow, gui_text::kStopAftShow, nullptr},
-    {SettingId::StartOnMin, gui_text::kStartOnMin, nullptr},
-    {SettingId::MinOnStart, gui_text::kMinOnStart, nullptr},
-    {SettingId::Snap, gui_text::kSnap, &P::SnapToEdges},
+    {SettingId::AutoRun, gui_text::kAutoRun, &P::AutoRunValue, ControlId::AutoRun},
+    {SettingId::SavParOnMin, gui_text::kSavParOnMin, nullptr, ControlId::SavParOnMin},
+    {SettingId::ManActProc, gui_text::kManActProc, nullptr, ControlId::ManActProc},
+    {SettingId::ManParAdd, gui_text::kManParAdd, nullptr, ControlId::ManParAdd},
+    {SettingId::ClrParAftAdd, gui_text::kClrParAftAdd, nullptr, ControlId::ClrParAftAdd},
+    {SettingId::NotProcKeys, gui_text::kNotProcKeys, nullptr, ControlId::NotProcKeys},
+    {SettingId::ConfirmExit, gui_text::kConfirmExit, nullptr, ControlId::ConfirmExit},
+    {SettingId::ShowWindow, gui_text::kShowWindow, nullptr, ControlId::ShowWindow},
+    {SettingId::StayOnTop, gui_text::kStayOnTop, &P::StayOnTop, ControlId::StayOnTop},
+    {SettingId::ShowAftStop, gui_text::kShowAftStop, nullptr, ControlId::ShowAftStop},
+    {SettingId::StopAftShow, gui_text::kStopAftShow, nullptr, ControlId::StopAftShow},
+    {SettingId::StartOnMin, gui_text::kStartOnMin, nullptr, ControlId::StartOnMin},
+    {SettingId::MinOnStart, gui_text::kMinOnStart, nullptr, ControlId::MinOnStart},
+    {SettingId::Snap, gui_text::kSnap, &P::SnapToEdges, ControlId::Snap},
 };
 
 const OptionRow P::kListOptions[] = {
-    {SettingId::AutoNumb, gui_text::kAutoNumb, &P::ListSwitch},
-    {SettingId::DragDrop, gui_text::kDragDrop, nullptr},
-    {SettingId::GoAftAdd, gui_text::kGoAftAdd, nullptr},
-    {SettingId::GoAftDel, gui_text::kGoAftDel, nullptr},
-    {SettingId::ManCurPos, gui_text::kManCurPos, nullptr},
-    {SettingId::ShowStatus, gui_text::kShowStatus, &P::ListSwitch},
-    {SettingId::ShowKeys, gui_text::kShowKeys, &P::ListSwitch},
+    {SettingId::AutoNumb, gui_text::kAutoNumb, &P::ListSwitch, ControlId::AutoNumb},
+    {SettingId::DragDrop, gui_text::kDragDrop, nullptr, ControlId::DragDrop},
+    {SettingId::GoAftAdd, gui_text::kGoAftAdd, nullptr, ControlId::GoAftAdd},
+    {SettingId::GoAftDel, gui_text::kGoAftDel, nullptr, ControlId::GoAftDel},
+    {SettingId::ManCurPos, gui_text::kManCurPos, nullptr, ControlId::ManCurPos},
+    {SettingId::ShowStatus, gui_text::kShowStatus, &P::ListSwitch, ControlId::ShowStatus},
+    {SettingId::ShowKeys, gui_text::kShowKeys, &P::ListSwitch, ControlId::ShowKeys},
 };
 
 namespace {
 
+constexpr ControlId kAddPositionIds[4] = {ControlId::AddAtTop, ControlId::AddInMiddle, ControlId::AddAtEnd,
+                                          ControlId::AddAtPosition};
+
 // A column of option check boxes, one per row, in `frame`.
-bool CreateOptionColumn(std::vector<win::CheckBox>& boxes, HWND frame, int width, int& id, HFONT font) {
+bool CreateOptionColumn(std::vector<win::CheckBox>& boxes, const OptionRow* rows, HWND frame, int width, HFONT font) {
   bool ok = true;
   int slot = 0;
   for (win::CheckBox& box : boxes) {
-    ok = box.Create(frame, "", {8, 15 + 16 * slot++, width, 17}, id++, font) && ok;
+    ok = box.Create(frame, "", {8, 15 + 16 * slot, width, 17}, Id(rows[slot].control), font) && ok;
+    ++slot;
     box.UseHandCursor();
   }
   return ok;
@@ -92,33 +96,36 @@ bool CreateOptionColumn(std::vector<win::CheckBox>& boxes, HWND frame, int width
 PreferencesPanel::PreferencesPanel(const PreferenceServices& services)
     : s_(services), programOptions_(std::size(kProgramOptions)), listOptions_(std::size(kListOptions)) {}
 
-bool PreferencesPanel::Create(const PreferenceFrames& frames, int& id, HFONT font) {
+bool PreferencesPanel::Create(const PreferenceFrames& frames, int& /*id: each control's is in ControlId*/, HFONT font) {
   using win::EditBox;
   window_ = frames.window;
-  bool ok = CreateOptionColumn(programOptions_, frames.programOptions, 178, id, font);
+  bool ok = CreateOptionColumn(programOptions_, kProgramOptions, frames.programOptions, 178, font);
   auto check = [&ok](bool created) { ok = ok && created; };
 
   HWND program = frames.programOptions;
-  check(transparencyLabel_.Create(program, "", {8, 241, 151, 15}, id++, font, win::Label::kLeft));
+  check(transparencyLabel_.Create(program, "", {8, 241, 151, 15}, Id(ControlId::TransparencyLabel), font,
+                                  win::Label::kLeft));
   EditBox::Options digits;
   digits.digitsOnly = true;
   digits.maxLength = 3;
-  check(transparencyBox_.Create(program, {161, 241, 25, 17}, id++, font, digits));
+  check(transparencyBox_.Create(program, {161, 241, 25, 17}, Id(ControlId::TranspValue), font, digits));
   // "255" in the program's font takes every pixel inside the box's frame.
   SendMessageA(transparencyBox_.Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-  check(programPriorityLabel_.Create(program, "", {8, 264, 70, 15}, id++, font, win::Label::kLeft));
-  check(programPriorityBox_.Create(program, {80, 261, 105, 0}, id++, font));
-  check(languageLabel_.Create(program, "", {8, 288, 70, 15}, id++, font, win::Label::kLeft));
-  check(languageBox_.Create(program, {80, 285, 105, 0}, id++, font));
+  check(programPriorityLabel_.Create(program, "", {8, 264, 70, 15}, Id(ControlId::PriorityLabel), font,
+                                     win::Label::kLeft));
+  check(programPriorityBox_.Create(program, {80, 261, 105, 0}, Id(ControlId::Priority), font));
+  check(languageLabel_.Create(program, "", {8, 288, 70, 15}, Id(ControlId::LanguageLabel), font, win::Label::kLeft));
+  check(languageBox_.Create(program, {80, 285, 105, 0}, Id(ControlId::Language), font));
 
-  check(CreateOptionColumn(listOptions_, frames.listOptions, 177, id, font));
+  check(CreateOptionColumn(listOptions_, kListOptions, frames.listOptions, 177, font));
 
   HWND add = frames.addPosition;
   for (int i = 0; i < 4; ++i)
-    check(addPositions_[static_cast<std::size_t>(i)].Create(add, "", {8, 16 + 16 * i, i == 3 ? 121 : 123, 17}, id++,
-                                                             font, {i == 0}));
+    check(addPositions_[static_cast<std::size_t>(i)].Create(add, "", {8, 16 + 16 * i, i == 3 ? 121 : 123, 17},
+                                                            Id(kAddPositionIds[static_cast<std::size_t>(i)]), font,
+                                                            {i == 0}));
   digits.maxLength = 4;
-  check(userPosBox_.Create(add, {136, 64, 31, 17}, id++, font, digits));
+  check(userPosBox_.Create(add, {136, 64, 31, 17}, Id(ControlId::UserPos), font, digits));
 
   programPriorityBox_.UseHandCursor();
   languageBox_.UseHandCursor();

@@ -5,14 +5,14 @@
 #pragma once
 
 #include <array>
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "base/working_set.h"
 #include "catalogue/settings/settings_exchange.h"
 #include "i18n/language_pack.h"
 #include "i18n/message_boxes.h"
+#include "ui/control_ids.h"
 #include "ui/preferences_port.h"
 #include "win/controls.h"
 
@@ -43,9 +43,10 @@ class PreferencesPanel;
 // One option check box. Its place is its row's slot in the group's column.
 struct OptionRow {
   SettingId setting;
-  int captionKey;  // the language pack's GUI text number
+  int captionKey;  // gui_text::k..., or GuiKeyOf(AddedText::...) for a text added since
   // What a click does besides storing the value; nullptr for nothing more.
   void (PreferencesPanel::*behaviour)(SettingId setting, bool on);
+  ControlId control;
 };
 
 class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTargets {
