@@ -53,8 +53,8 @@ class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTarg
  public:
   explicit PreferencesPanel(const PreferenceServices& services);
 
-  // Creates the controls in their frames; `nextId` counts the control
-  // identifiers on from the window's other controls.
+  // Creates the controls in their frames, each with its identifier from
+  // ControlId (ui/control_ids.h); `nextId` is not used.
   bool Create(const PreferenceFrames& frames, int& nextId, HFONT font);
 
   // The language pack's texts for the panel's controls; others are ignored.
