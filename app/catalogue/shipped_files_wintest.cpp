@@ -1,6 +1,10 @@
 // The files a new installation ships, as laid out in dist\Vantor\.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <sstream>
+#include <vector>
+
 #include "base/profile_file_win.h"
 #include "base/testing/win_test_folders.h"
 #include "catalogue/archive_codec.h"
@@ -30,9 +34,27 @@ TEST(ShippedFiles, SettingsFileNamesAnInstalledPackAndLoads) {
     EXPECT_TRUE(values.Flag(id)) << KeyOf(id).name;
   EXPECT_FALSE(values.Text(SettingId::SymFind1).empty());
   EXPECT_FALSE(values.Text(SettingId::SymKeys1).empty());
-  // Every key the program reads is present, so nothing depends on defaults.
-  for (const SettingKey& key : kSettingKeys)
-    EXPECT_NE(file.ReadText(key.section, key.name, "<absent>"), "<absent>") << key.section << "/" << key.name;
+  // Every key of the file is one the program reads: a misspelt key would
+  // leave its setting at the default unnoticed. A key the file lacks (one
+  // added since) takes its default.
+  std::string section;
+  std::istringstream lines(ReadFile(folder + kSettingsFileName));
+  int keys = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == ';') continue;
+    if (line[0] == '[') {
+      section = line.substr(1, line.find(']') - 1);
+      continue;
+    }
+    const std::string name = line.substr(0, line.find('='));
+    bool known = false;
+    for (const SettingKey& key : kSettingKeys)
+      known = known || (_stricmp(key.section, section.c_str()) == 0 && _stricmp(key.name, name.c_str()) == 0);
+    EXPECT_TRUE(known) << section << "/" << name;
+    ++keys;
+  }
+  EXPECT_GT(keys, 0);
 }
 
 TEST(ShippedFiles, ArchiveIsAnEmptyCatalogue) {
@@ -52,29 +74,68 @@ struct Width {
 constexpr int kCheckGlyph = 18;  // the box and its gap before the caption
 constexpr int kGroupMargin = 16;
 constexpr Width kCaptionRoom[] = {
-    {1, 433 - kGroupMargin}, {2, 225 - kGroupMargin}, {14, 185 - kGroupMargin},
-    {15, 169}, {16, 169}, {17, 169}, {27, 169},
-    {31, 70},  // also the program priority label, 70 pixels wide
-    {38, 46 - kCheckGlyph},
-    {39, 169 - kCheckGlyph}, {40, 169 - kCheckGlyph}, {41, 169 - kCheckGlyph}, {42, 169 - kCheckGlyph},
-    {43, 169 - kCheckGlyph}, {44, 169 - kCheckGlyph}, {45, 169 - kCheckGlyph}, {46, 169 - kCheckGlyph},
-    {47, 185 - 10}, {48, 89 - 10}, {49, 88 - 10},
-    {50, 193 - kGroupMargin},
-    {51, 177 - kCheckGlyph}, {52, 177 - kCheckGlyph}, {53, 177 - kCheckGlyph}, {54, 177 - kCheckGlyph},
-    {55, 177 - kCheckGlyph}, {56, 177 - kCheckGlyph}, {57, 177 - kCheckGlyph}, {58, 177 - kCheckGlyph},
-    {59, 177 - kCheckGlyph}, {60, 177 - kCheckGlyph}, {61, 177 - kCheckGlyph}, {62, 177 - kCheckGlyph},
-    {63, 177 - kCheckGlyph}, {64, 177 - kCheckGlyph},
-    {65, 151}, {66, 70}, {67, 193 - kGroupMargin},
-    {68, 177 - kCheckGlyph}, {69, 177 - kCheckGlyph}, {70, 177 - kCheckGlyph}, {71, 177 - kCheckGlyph},
-    {72, 177 - kCheckGlyph}, {73, 177 - kCheckGlyph}, {74, 177 - kCheckGlyph},
-    {75, 177 - kGroupMargin}, {76, 123 - kCheckGlyph}, {77, 123 - kCheckGlyph}, {78, 123 - kCheckGlyph},
-    {79, 121 - kCheckGlyph},
-    // Drop-down items: the box less its arrow button.
-    {18, 70 - 20}, {19, 70 - 20}, {20, 70 - 20}, {21, 70 - 20}, {22, 70 - 20}, {23, 70 - 20}, {24, 70 - 20},
-    {25, 70 - 20}, {26, 70 - 20},
-    {28, 121 - 20}, {29, 121 - 20}, {30, 121 - 20},
-    {32, 105 - 20}, {33, 105 - 20}, {34, 105 - 20}, {35, 105 - 20}, {36, 105 - 20}, {37, 105 - 20},
-    {3, 209 - 20},
+    {gui_text::kCatalogueGroup, 433 - kGroupMargin},
+    {gui_text::kListGroup, 225 - kGroupMargin},
+    {gui_text::kEditorGroup, 185 - kGroupMargin},
+    {gui_text::kNameLabel, 169},
+    {gui_text::kPathLabel, 169},
+    {gui_text::kKeysLabel, 169},
+    {gui_text::kWindowLabel, 169},
+    {gui_text::kPriorityLabel, 70},  // also the program priority label, 70 pixels wide
+    {gui_text::kSoundCheck, 46 - kCheckGlyph},
+    {gui_text::kNotRunCheck, 169 - kCheckGlyph},
+    {gui_text::kNotCopyCheck, 169 - kCheckGlyph},
+    {gui_text::kRestartCheck, 169 - kCheckGlyph},
+    {gui_text::kCloseCheck, 169 - kCheckGlyph},
+    {gui_text::kConfRunCheck, 169 - kCheckGlyph},
+    {gui_text::kConfResCheck, 169 - kCheckGlyph},
+    {gui_text::kConfClsCheck, 169 - kCheckGlyph},
+    {gui_text::kNotKeysCheck, 169 - kCheckGlyph},
+    {gui_text::kAddButton, 185 - 10},
+    {gui_text::kSaveButton, 89 - 10},
+    {gui_text::kDeleteButton, 88 - 10},
+    {gui_text::kProgramOptionsGroup, 193 - kGroupMargin},
+    {gui_text::kAutoRun, 177 - kCheckGlyph},
+    {gui_text::kSavParOnMin, 177 - kCheckGlyph},
+    {gui_text::kManActProc, 177 - kCheckGlyph},
+    {gui_text::kManParAdd, 177 - kCheckGlyph},
+    {gui_text::kClrParAftAdd, 177 - kCheckGlyph},
+    {gui_text::kNotProcKeys, 177 - kCheckGlyph},
+    {gui_text::kConfirmExit, 177 - kCheckGlyph},
+    {gui_text::kShowWindow, 177 - kCheckGlyph},
+    {gui_text::kStayOnTop, 177 - kCheckGlyph},
+    {gui_text::kShowAftStop, 177 - kCheckGlyph},
+    {gui_text::kStopAftShow, 177 - kCheckGlyph},
+    {gui_text::kStartOnMin, 177 - kCheckGlyph},
+    {gui_text::kMinOnStart, 177 - kCheckGlyph},
+    {gui_text::kSnap, 177 - kCheckGlyph},
+    {gui_text::kTransparencyLabel, 151},
+    {gui_text::kLanguageLabel, 70},
+    {gui_text::kListOptionsGroup, 193 - kGroupMargin},
+    {gui_text::kAutoNumb, 177 - kCheckGlyph},
+    {gui_text::kDragDrop, 177 - kCheckGlyph},
+    {gui_text::kGoAftAdd, 177 - kCheckGlyph},
+    {gui_text::kGoAftDel, 177 - kCheckGlyph},
+    {gui_text::kManCurPos, 177 - kCheckGlyph},
+    {gui_text::kShowStatus, 177 - kCheckGlyph},
+    {gui_text::kShowKeys, 177 - kCheckGlyph},
+    {gui_text::kAddPositionGroup, 177 - kGroupMargin},
+    {gui_text::kAddAtTop, 123 - kCheckGlyph},
+    {gui_text::kAddInMiddle, 123 - kCheckGlyph},
+    {gui_text::kAddAtEnd, 123 - kCheckGlyph},
+    {gui_text::kAddAtPosition, 121 - kCheckGlyph},
+    {gui_text::kNewEntryRow, 209 - 20},  // the list's new-entry row
+};
+
+// Drop-down items: the box less its arrow button.
+struct ItemsWidth {
+  int first, last;  // keys
+  int pixels;
+};
+constexpr ItemsWidth kItemRoom[] = {
+    {gui_text::kFirstModifierName, gui_text::kLastModifierName, 70 - 20},
+    {gui_text::kFirstWindowState, gui_text::kLastWindowState, 121 - 20},
+    {gui_text::kFirstPriority, gui_text::kLastPriority, 105 - 20},
 };
 
 int TextWidth(HDC dc, const std::string& text, UINT codePage) {
@@ -102,7 +163,10 @@ TEST(ShippedPacks, LoadCompleteAndEveryCaptionFits) {
     for (int n = 0; n < kMessageTextCount; ++n)
       EXPECT_FALSE(texts.messages[static_cast<std::size_t>(n)].empty()) << pack.name << " MESSAGES Str[" << n << "]";
     EXPECT_FALSE(texts.helpText.empty()) << pack.name;
-    for (const Width& room : kCaptionRoom) {
+    std::vector<Width> rooms(std::begin(kCaptionRoom), std::end(kCaptionRoom));
+    for (const ItemsWidth& items : kItemRoom)
+      for (int key = items.first; key <= items.last; ++key) rooms.push_back({key, items.pixels});
+    for (const Width& room : rooms) {
       const std::string& text = texts.gui[static_cast<std::size_t>(room.key)];
       EXPECT_LE(TextWidth(dc, text, pack.codePage), room.pixels) << pack.name << " GUI Str[" << room.key << "] " << text;
     }

@@ -1,9 +1,11 @@
 // Texts of features added after the first language packs. Each has a named
 // key in the pack, and a built-in English text that stands in while a pack
-// lacks it, so older and third-party packs keep working.
+// lacks it, so older and third-party packs keep working. A new text is one
+// value of AddedText and its row in kAddedTextKeys, both here.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "base/profile_store.h"
@@ -35,7 +37,33 @@ struct AddedTextKey {
   const char* english;
 };
 
-const AddedTextKey& KeyOf(AddedText text);
+// One row per AddedText, in its order.
+inline constexpr AddedTextKey kAddedTextKeys[] = {
+    {"MESSAGES", "KeysKeptByWindows", "Taken by Windows"},
+    {"MESSAGES", "KeysTakenElsewhere", "Taken by another program"},
+    {"MESSAGES", "KeysTypeWithAltGr", "AltGr types a character"},
+    {"MESSAGES", "KeysOfEntryBefore", "Same keys as entry "},
+    {"MESSAGES", "KeysOfEntryBetween", ": "},
+    {"GUI", "LaunchOptionsButton", "Start..."},
+    {"GUI", "LaunchOptionsTitle", "Launch options"},
+    {"GUI", "ArgumentsLabel", "Arguments:"},
+    {"GUI", "StartInLabel", "Start in (empty: the program's folder):"},
+    {"GUI", "FrontCheck", "Bring its window to the front if it runs"},
+    {"GUI", "OkButton", "OK"},
+    {"GUI", "CancelButton", "Cancel"},
+    {"MESSAGES", "EndRefusedBefore", "Could not end "},
+    {"MESSAGES", "EndRefusedAfter", ": Windows refused. It may run with administrator rights."},
+    {"MESSAGES", "PriorityRefused", "Windows refused its priority: it runs at the priority Windows gave it."},
+};
+static_assert(sizeof(kAddedTextKeys) / sizeof(kAddedTextKeys[0]) == static_cast<std::size_t>(AddedText::Count),
+              "one key for each added text");
+
+constexpr const AddedTextKey& KeyOf(AddedText text) { return kAddedTextKeys[static_cast<std::size_t>(text)]; }
+
+// The key a GUI text of this kind reaches LanguagePackTargets::GuiText with,
+// past every numbered key, so that a table of controls can name either kind.
+constexpr int kFirstAddedGuiKey = 1000;
+constexpr int GuiKeyOf(AddedText text) { return kFirstAddedGuiKey + static_cast<int>(text); }
 
 class AddedTexts {
  public:

@@ -6,27 +6,9 @@ namespace vantor {
 
 namespace {
 
-// MESSAGES fragments by their key numbers.
-namespace msg {
-constexpr int kDragBeforeName = 0, kDragBeforeFrom = 1, kDragBeforeTo = 2, kDragAfterTo = 3;
-constexpr int kSearchQuestion[] = {4, 7, 10};
-constexpr int kSearchHeading[] = {5, 8, 11};
-constexpr int kSearchNothing[] = {6, 9, 12};
-constexpr int kGroupName = 13, kGroupNames = 14, kGroupPath = 15, kGroupKeys = 16, kGroupCount = 17,
-              kGroupPositions = 18;
-constexpr int kCatalogueQuestion[] = {19, 21, 23};
-constexpr int kCatalogueDone[] = {20, 22, 24};
-constexpr int kFileBefore = 35, kFileAfter = 36, kEmpty = 37, kSoundTest = 38;
-constexpr int kEditorErrors[] = {45, 46, 47, 48};
-constexpr int kPriorityBefore = 49, kPriorityAfter = 50, kRescan = 51, kLanguageBefore = 52,
-              kLanguageAfter = 53;
-constexpr int kProcessingOnQuestion = 54, kTipOn = 55, kProcessingOffQuestion = 56, kTipOff = 57, kExit = 58;
-constexpr int kElevated = 59, kOpenedByShell = 60, kSystemSaid = 61;
-}  // namespace msg
-
 const std::string& M(const LanguageTexts& texts, int n) { return texts.messages[static_cast<std::size_t>(n)]; }
 
-// Str[a] + name + Str[b] + CR CR + Str[35] + command line + Str[36].
+// before + name + after + CR CR + the file fragments round the command line.
 std::string NameAndCommand(const LanguageTexts& texts, int before, int after, const std::string& name,
                            const std::string& commandLine) {
   return M(texts, before) + name + M(texts, after) + kCR + kCR + M(texts, msg::kFileBefore) + commandLine +
@@ -45,7 +27,7 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& sep
 
 // A program's start and how it went when not as asked, one line each.
 std::string StartedLines(const LanguageTexts& texts, const std::string& name, LaunchOutcomeText how) {
-  std::string text = M(texts, 31) + name + M(texts, 32);
+  std::string text = M(texts, msg::kStartedBefore) + name + M(texts, msg::kStartedAfter);
   if (how == LaunchOutcomeText::Elevated) text += kCR + M(texts, msg::kElevated);
   if (how == LaunchOutcomeText::OpenedByShell) text += kCR + M(texts, msg::kOpenedByShell);
   return text;
@@ -55,7 +37,7 @@ std::string SystemSaid(const LanguageTexts& texts, const std::string& systemReas
   return systemReason.empty() ? std::string() : kCR + M(texts, msg::kSystemSaid) + systemReason;
 }
 
-// CR CR + Str[35] + command line + Str[36].
+// CR CR + the file fragments round the command line.
 std::string FileLines(const LanguageTexts& texts, const std::string& commandLine) {
   return std::string(2, kCR) + M(texts, msg::kFileBefore) + commandLine + M(texts, msg::kFileAfter);
 }
@@ -65,15 +47,15 @@ std::size_t Index(DuplicateSearch search) { return static_cast<std::size_t>(sear
 }  // namespace
 
 std::string RunQuestion(const LanguageTexts& texts, const std::string& name, const std::string& commandLine) {
-  return NameAndCommand(texts, 25, 26, name, commandLine);
+  return NameAndCommand(texts, msg::kRunBefore, msg::kRunAfter, name, commandLine);
 }
 
 std::string RestartQuestion(const LanguageTexts& texts, const std::string& name, const std::string& commandLine) {
-  return NameAndCommand(texts, 27, 28, name, commandLine);
+  return NameAndCommand(texts, msg::kRestartBefore, msg::kRestartAfter, name, commandLine);
 }
 
 std::string CloseQuestion(const LanguageTexts& texts, const std::string& name, const std::string& commandLine) {
-  return NameAndCommand(texts, 29, 30, name, commandLine);
+  return NameAndCommand(texts, msg::kCloseBefore, msg::kCloseAfter, name, commandLine);
 }
 
 std::string LaunchedNotice(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
@@ -95,7 +77,7 @@ std::string EndRefusedError(const LanguageTexts& texts, const std::string& name,
 
 std::string LaunchFailedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
                               const std::string& systemReason) {
-  std::string text = M(texts, 33) + name + M(texts, 34);
+  std::string text = M(texts, msg::kFailedBefore) + name + M(texts, msg::kFailedAfter);
   if (!systemReason.empty()) text += kCR + M(texts, msg::kSystemSaid) + systemReason;
   return text + kCR + kCR + M(texts, msg::kFileBefore) + commandLine + M(texts, msg::kFileAfter);
 }
@@ -155,15 +137,15 @@ std::string SoundTestQuestion(const LanguageTexts& texts, const std::string& sou
 }
 
 std::string AddEntryQuestion(const LanguageTexts& texts, const std::string& nameBox) {
-  return M(texts, 39) + OrEmptyMark(texts, nameBox) + M(texts, 40);
+  return M(texts, msg::kAddBefore) + OrEmptyMark(texts, nameBox) + M(texts, msg::kAddAfter);
 }
 
 std::string SaveEntryQuestion(const LanguageTexts& texts, const std::string& nameBox) {
-  return M(texts, 41) + OrEmptyMark(texts, nameBox) + M(texts, 42);
+  return M(texts, msg::kSaveBefore) + OrEmptyMark(texts, nameBox) + M(texts, msg::kSaveAfter);
 }
 
 std::string DeleteEntryQuestion(const LanguageTexts& texts, const std::string& nameBox) {
-  return M(texts, 43) + nameBox + M(texts, 44);
+  return M(texts, msg::kDeleteBefore) + nameBox + M(texts, msg::kDeleteAfter);
 }
 
 std::string EditorErrorText(const LanguageTexts& texts, EditorError error) {

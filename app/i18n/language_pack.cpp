@@ -16,17 +16,36 @@ struct CaptionKey {
   GuiCaption control;
 };
 constexpr CaptionKey kCaptionKeys[] = {
-    {1, GuiCaption::CatalogueGroup},      {2, GuiCaption::ListGroup},        {14, GuiCaption::EditorGroup},
-    {15, GuiCaption::NameLabel},          {16, GuiCaption::PathLabel},       {17, GuiCaption::KeysLabel},
-    {27, GuiCaption::WindowLabel},        {31, GuiCaption::EntryPriorityLabel},
-    {31, GuiCaption::ProgramPriorityLabel}, {38, GuiCaption::SoundCheck},  {39, GuiCaption::NotRunCheck},
-    {40, GuiCaption::NotCopyCheck},       {41, GuiCaption::RestartCheck},    {42, GuiCaption::CloseCheck},
-    {43, GuiCaption::ConfRunCheck},       {44, GuiCaption::ConfResCheck},    {45, GuiCaption::ConfClsCheck},
-    {46, GuiCaption::NotKeysCheck},       {47, GuiCaption::AddButton},       {48, GuiCaption::SaveButton},
-    {49, GuiCaption::DeleteButton},       {50, GuiCaption::ProgramOptionsGroup},
-    {65, GuiCaption::TransparencyLabel},  {66, GuiCaption::LanguageLabel},   {67, GuiCaption::ListOptionsGroup},
-    {75, GuiCaption::AddPositionGroup},   {76, GuiCaption::AddAtTopRadio},   {77, GuiCaption::AddInMiddleRadio},
-    {78, GuiCaption::AddAtEndRadio},      {79, GuiCaption::AddAtPositionRadio},
+    {gui_text::kCatalogueGroup, GuiCaption::CatalogueGroup},
+    {gui_text::kListGroup, GuiCaption::ListGroup},
+    {gui_text::kEditorGroup, GuiCaption::EditorGroup},
+    {gui_text::kNameLabel, GuiCaption::NameLabel},
+    {gui_text::kPathLabel, GuiCaption::PathLabel},
+    {gui_text::kKeysLabel, GuiCaption::KeysLabel},
+    {gui_text::kWindowLabel, GuiCaption::WindowLabel},
+    {gui_text::kPriorityLabel, GuiCaption::EntryPriorityLabel},
+    {gui_text::kPriorityLabel, GuiCaption::ProgramPriorityLabel},
+    {gui_text::kSoundCheck, GuiCaption::SoundCheck},
+    {gui_text::kNotRunCheck, GuiCaption::NotRunCheck},
+    {gui_text::kNotCopyCheck, GuiCaption::NotCopyCheck},
+    {gui_text::kRestartCheck, GuiCaption::RestartCheck},
+    {gui_text::kCloseCheck, GuiCaption::CloseCheck},
+    {gui_text::kConfRunCheck, GuiCaption::ConfRunCheck},
+    {gui_text::kConfResCheck, GuiCaption::ConfResCheck},
+    {gui_text::kConfClsCheck, GuiCaption::ConfClsCheck},
+    {gui_text::kNotKeysCheck, GuiCaption::NotKeysCheck},
+    {gui_text::kAddButton, GuiCaption::AddButton},
+    {gui_text::kSaveButton, GuiCaption::SaveButton},
+    {gui_text::kDeleteButton, GuiCaption::DeleteButton},
+    {gui_text::kProgramOptionsGroup, GuiCaption::ProgramOptionsGroup},
+    {gui_text::kTransparencyLabel, GuiCaption::TransparencyLabel},
+    {gui_text::kLanguageLabel, GuiCaption::LanguageLabel},
+    {gui_text::kListOptionsGroup, GuiCaption::ListOptionsGroup},
+    {gui_text::kAddPositionGroup, GuiCaption::AddPositionGroup},
+    {gui_text::kAddAtTop, GuiCaption::AddAtTopRadio},
+    {gui_text::kAddInMiddle, GuiCaption::AddInMiddleRadio},
+    {gui_text::kAddAtEnd, GuiCaption::AddAtEndRadio},
+    {gui_text::kAddAtPosition, GuiCaption::AddAtPositionRadio},
 };
 
 struct MenuKey {
@@ -36,9 +55,12 @@ struct MenuKey {
   const char* shortcut;  // nullptr: the caption stands alone
 };
 constexpr MenuKey kMenuKeys[] = {
-    {80, GuiMenu::TrayMenu, kTrayShow, nullptr},     {83, GuiMenu::TrayMenu, kTrayStatistics, "Shift + Enter"},
-    {84, GuiMenu::TrayMenu, kTrayHelpMenu, nullptr}, {85, GuiMenu::TrayMenu, kTrayHelp, "F1"},
-    {86, GuiMenu::TrayMenu, kTrayAbout, "F2"},       {87, GuiMenu::TrayMenu, kTrayExit, "Esc"},
+    {gui_text::kTrayShow, GuiMenu::TrayMenu, kTrayShow, nullptr},
+    {gui_text::kTrayStatistics, GuiMenu::TrayMenu, kTrayStatistics, "Shift + Enter"},
+    {gui_text::kTrayHelpMenu, GuiMenu::TrayMenu, kTrayHelpMenu, nullptr},
+    {gui_text::kTrayHelp, GuiMenu::TrayMenu, kTrayHelp, "F1"},
+    {gui_text::kTrayAbout, GuiMenu::TrayMenu, kTrayAbout, "F2"},
+    {gui_text::kTrayExit, GuiMenu::TrayMenu, kTrayExit, "Esc"},
 };
 
 constexpr const char* kProcessingShortcut = "Ctrl + Enter";
@@ -52,25 +74,25 @@ std::string WithShortcut(const std::string& caption, const char* shortcut) {
 void ApplyGuiText(int n, const std::string& value, LanguagePackTargets& targets, LanguageTexts& texts) {
   texts.gui[static_cast<std::size_t>(n)] = value;
   targets.GuiText(n, value);
-  if (n == 0) targets.SetTitle(std::string(kProgramTitle) + value);
+  if (n == gui_text::kTitleTail) targets.SetTitle(std::string(kProgramTitle) + value);
   if (n == gui_text::kNewEntryRow) targets.AddItem(GuiList::EntryList, value);
   for (const CaptionKey& caption : kCaptionKeys)
     if (caption.key == n) targets.SetCaption(caption.control, value);
   for (const MenuKey& item : kMenuKeys)
     if (item.key == n) targets.SetMenuItem(item.menu, item.position, WithShortcut(value, item.shortcut));
-  if (n >= 18 && n <= 26)
+  if (n >= gui_text::kFirstModifierName && n <= gui_text::kLastModifierName)
     for (GuiList list : {GuiList::ModifierBox1, GuiList::ModifierBox2, GuiList::ModifierBox3, GuiList::ModifierBox4})
       targets.AddItem(list, value);
-  if (n >= 28 && n <= 30) targets.AddItem(GuiList::WindowBox, value);
-  if (n >= 32 && n <= 37) {
+  if (n >= gui_text::kFirstWindowState && n <= gui_text::kLastWindowState) targets.AddItem(GuiList::WindowBox, value);
+  if (n >= gui_text::kFirstPriority && n <= gui_text::kLastPriority) {
     targets.AddItem(GuiList::EntryPriorityBox, value);
     targets.AddItem(GuiList::ProgramPriorityBox, value);
   }
-  if (n == 81) {
+  if (n == gui_text::kTrayStartProcessing) {
     texts.startProcessingItem = WithShortcut(value, kProcessingShortcut);
     targets.SetMenuItem(GuiMenu::TrayMenu, kTrayStartStop, texts.startProcessingItem);
   }
-  if (n == 82) texts.stopProcessingItem = WithShortcut(value, kProcessingShortcut);
+  if (n == gui_text::kTrayStopProcessing) texts.stopProcessingItem = WithShortcut(value, kProcessingShortcut);
 }
 
 bool LoadLanguagePack(const std::string& programFolder, const std::string& name, const ProfileOpener& open,
@@ -94,6 +116,10 @@ bool LoadLanguagePack(const std::string& programFolder, const std::string& name,
     texts.messages[static_cast<std::size_t>(n)] = value;
   }
   texts.added.Load(*pack);
+  for (int n = 0; n < static_cast<int>(AddedText::Count); ++n) {
+    const AddedText text = static_cast<AddedText>(n);
+    if (std::string(KeyOf(text).section) == "GUI") targets.GuiText(GuiKeyOf(text), texts.added[text]);
+  }
   targets.ShowAddedCaptions(texts.added);
 
   const std::string helpFile = pack->ReadText("HELP", "FileName", "");

@@ -40,7 +40,9 @@ class LanguagePackTargets {
  public:
   virtual void SetTitle(const std::string& title) = 0;
   virtual void SetCaption(GuiCaption control, const std::string& text) = 0;
-  // Every GUI text with its key, for targets that look texts up by key.
+  // Every GUI text with its key, for targets that look texts up by key: the
+  // numbered ones (gui_text) as read, then the added ones (GuiKeyOf), in
+  // English where the pack lacks them.
   virtual void GuiText(int /*key*/, const std::string& /*text*/) {}
   virtual void AddItem(GuiList list, const std::string& text) = 0;
   virtual void SetMenuItem(GuiMenu menu, int position, const std::string& text) = 0;

@@ -72,9 +72,11 @@ TEST_F(LanguagePackTest, CompletePackFillsEveryTarget) {
   EXPECT_EQ(targets_.captions[GuiCaption::ProgramPriorityLabel][0], "g31");
   EXPECT_EQ(targets_.captions[GuiCaption::NotRunCheck][0], "g39");
   // Every text also by its key, once: the option check boxes take theirs so.
-  EXPECT_EQ(targets_.keyed.size(), static_cast<std::size_t>(kGuiTextCount));
-  EXPECT_EQ(targets_.keyed[51], std::vector<std::string>{"g51"});
-  EXPECT_EQ(targets_.keyed[64], std::vector<std::string>{"g64"});
+  std::size_t addedGui = 0;
+  for (const AddedTextKey& key : kAddedTextKeys) addedGui += std::string(key.section) == "GUI";
+  EXPECT_EQ(targets_.keyed.size(), static_cast<std::size_t>(kGuiTextCount) + addedGui);
+  EXPECT_EQ(targets_.keyed[gui_text::kAutoRun], std::vector<std::string>{"g51"});
+  EXPECT_EQ(targets_.keyed[gui_text::kSnap], std::vector<std::string>{"g64"});
   EXPECT_EQ(targets_.captions[GuiCaption::AddAtPositionRadio][0], "g79");
 
   using M = std::pair<GuiMenu, int>;
@@ -163,11 +165,16 @@ TEST_F(LanguagePackTest, PackAboveTheSizeLimitChangesNothing) {
 TEST_F(LanguagePackTest, AddedTextsFallBackToEnglish) {
   std::string pack = PackText();
   pack.insert(pack.find("[MESSAGES]\r\n") + 12, "KeysTakenElsewhere=Taken\r\nKeysTypeWithAltGr=\r\n");
+  pack.insert(pack.find("[GUI]\r\n") + 7, "OkButton=Fine\r\n");
   Write("Added.qxl", pack);
   ASSERT_TRUE(Load("Added"));
   EXPECT_EQ(texts_.added[AddedText::KeysTakenElsewhere], "Taken");
   EXPECT_EQ(texts_.added[AddedText::KeysTypeWithAltGr], KeyOf(AddedText::KeysTypeWithAltGr).english);
   EXPECT_EQ(texts_.added[AddedText::KeysKeptByWindows], KeyOf(AddedText::KeysKeptByWindows).english);
+  // A GUI one also reaches the controls by its key, as the pack has it or in English.
+  EXPECT_EQ(targets_.keyed[GuiKeyOf(AddedText::OkButton)], std::vector<std::string>{"Fine"});
+  EXPECT_EQ(targets_.keyed[GuiKeyOf(AddedText::CancelButton)], std::vector<std::string>{"Cancel"});
+  EXPECT_TRUE(targets_.keyed[GuiKeyOf(AddedText::KeysTakenElsewhere)].empty());
 
   Write("Plain.qxl", PackText());
   ASSERT_TRUE(Load("Plain"));

@@ -45,30 +45,30 @@ bool Asked(MessageBoxes& boxes, const std::string& question) {
 using P = PreferencesPanel;
 
 const OptionRow P::kProgramOptions[] = {
-    {SettingId::AutoRun, 51, &P::AutoRunValue},
-    {SettingId::SavParOnMin, 52, nullptr},
-    {SettingId::ManActProc, 53, nullptr},
-    {SettingId::ManParAdd, 54, nullptr},
-    {SettingId::ClrParAftAdd, 55, nullptr},
-    {SettingId::NotProcKeys, 56, nullptr},
-    {SettingId::ConfirmExit, 57, nullptr},
-    {SettingId::ShowWindow, 58, nullptr},
-    {SettingId::StayOnTop, 59, &P::StayOnTop},
-    {SettingId::ShowAftStop, 60, nullptr},
-    {SettingId::StopAftShow, 61, nullptr},
-    {SettingId::StartOnMin, 62, nullptr},
-    {SettingId::MinOnStart, 63, nullptr},
-    {SettingId::Snap, 64, &P::SnapToEdges},
+    {SettingId::AutoRun, gui_text::kAutoRun, &P::AutoRunValue, ControlId::AutoRun},
+    {SettingId::SavParOnMin, gui_text::kSavParOnMin, nullptr, ControlId::SavParOnMin},
+    {SettingId::ManActProc, gui_text::kManActProc, nullptr, ControlId::ManActProc},
+    {SettingId::ManParAdd, gui_text::kManParAdd, nullptr, ControlId::ManParAdd},
+    {SettingId::ClrParAftAdd, gui_text::kClrParAftAdd, nullptr, ControlId::ClrParAftAdd},
+    {SettingId::NotProcKeys, gui_text::kNotProcKeys, nullptr, ControlId::NotProcKeys},
+    {SettingId::ConfirmExit, gui_text::kConfirmExit, nullptr, ControlId::ConfirmExit},
+    {SettingId::ShowWindow, gui_text::kShowWindow, nullptr, ControlId::ShowWindow},
+    {SettingId::StayOnTop, gui_text::kStayOnTop, &P::StayOnTop, ControlId::StayOnTop},
+    {SettingId::ShowAftStop, gui_text::kShowAftStop, nullptr, ControlId::ShowAftStop},
+    {SettingId::StopAftShow, gui_text::kStopAftShow, nullptr, ControlId::StopAftShow},
+    {SettingId::StartOnMin, gui_text::kStartOnMin, nullptr, ControlId::StartOnMin},
+    {SettingId::MinOnStart, gui_text::kMinOnStart, nullptr, ControlId::MinOnStart},
+    {SettingId::Snap, gui_text::kSnap, &P::SnapToEdges, ControlId::Snap},
 };
 
 const OptionRow P::kListOptions[] = {
-    {SettingId::AutoNumb, 68, &P::ListSwitch},
-    {SettingId::DragDrop, 69, nullptr},
-    {SettingId::GoAftAdd, 70, nullptr},
-    {SettingId::GoAftDel, 71, nullptr},
-    {SettingId::ManCurPos, 72, nullptr},
-    {SettingId::ShowStatus, 73, &P::ListSwitch},
-    {SettingId::ShowKeys, 74, &P::ListSwitch},
+    {SettingId::AutoNumb, gui_text::kAutoNumb, &P::ListSwitch, ControlId::AutoNumb},
+    {SettingId::DragDrop, gui_text::kDragDrop, nullptr, ControlId::DragDrop},
+    {SettingId::GoAftAdd, gui_text::kGoAftAdd, nullptr, ControlId::GoAftAdd},
+    {SettingId::GoAftDel, gui_text::kGoAftDel, nullptr, ControlId::GoAftDel},
+    {SettingId::ManCurPos, gui_text::kManCurPos, nullptr, ControlId::ManCurPos},
+    {SettingId::ShowStatus, gui_text::kShowStatus, &P::ListSwitch, ControlId::ShowStatus},
+    {SettingId::ShowKeys, gui_text::kShowKeys, &P::ListSwitch, ControlId::ShowKeys},
 };
 
 namespace {
@@ -83,16 +83,20 @@ constexpr layout::Column kAddColumn = AddPositionColumn();
 constexpr main_layout::OptionFrames kFrames = option_columns::Frames(kProgramRows, kListRows);
 static_assert(main_layout::Fits(kFrames), "the option frames run past the window's right column");
 
+constexpr ControlId kAddPositionIds[4] = {ControlId::AddAtTop, ControlId::AddInMiddle, ControlId::AddAtEnd,
+                                          ControlId::AddAtPosition};
+
 // A row after the program options' check boxes.
 constexpr std::size_t ProgramRowIndex(ProgramRow row) { return kProgramRows + row; }
 
 // A column of option check boxes, one per row, in `frame`.
-bool CreateOptionColumn(std::vector<win::CheckBox>& boxes, const layout::Column& column, HWND frame, int width, int& id,
-                        HFONT font) {
+bool CreateOptionColumn(std::vector<win::CheckBox>& boxes, const OptionRow* rows, const layout::Column& column,
+                        HWND frame, int width, HFONT font) {
   bool ok = true;
   std::size_t slot = 0;
   for (win::CheckBox& box : boxes) {
-    ok = box.Create(frame, "", column.Place(slot++, 8, width, kCheckHeight), id++, font) && ok;
+    ok = box.Create(frame, "", column.Place(slot, 8, width, kCheckHeight), Id(rows[slot].control), font) && ok;
+    ++slot;
     box.UseHandCursor();
   }
   return ok;
@@ -105,39 +109,40 @@ main_layout::OptionFrames PreferencesPanel::Frames() { return kFrames; }
 PreferencesPanel::PreferencesPanel(const PreferenceServices& services)
     : s_(services), programOptions_(std::size(kProgramOptions)), listOptions_(std::size(kListOptions)) {}
 
-bool PreferencesPanel::Create(const PreferenceFrames& frames, int& id, HFONT font) {
+bool PreferencesPanel::Create(const PreferenceFrames& frames, int& /*id: each control's is in ControlId*/, HFONT font) {
   using win::EditBox;
   window_ = frames.window;
-  bool ok = CreateOptionColumn(programOptions_, kProgramColumn, frames.programOptions, 178, id, font);
+  bool ok = CreateOptionColumn(programOptions_, kProgramOptions, kProgramColumn, frames.programOptions, 178, font);
   auto check = [&ok](bool created) { ok = ok && created; };
 
   HWND program = frames.programOptions;
   check(transparencyLabel_.Create(program, "", kProgramColumn.Place(ProgramRowIndex(kTransparencyRow), 8, 151, 15),
-                                  id++, font, win::Label::kLeft));
+                                  Id(ControlId::TransparencyLabel), font, win::Label::kLeft));
   EditBox::Options digits;
   digits.digitsOnly = true;
   digits.maxLength = 3;
-  check(transparencyBox_.Create(program, kProgramColumn.Place(ProgramRowIndex(kTransparencyRow), 161, 25, 17), id++,
-                                font, digits));
+  check(transparencyBox_.Create(program, kProgramColumn.Place(ProgramRowIndex(kTransparencyRow), 161, 25, 17),
+                                Id(ControlId::TranspValue), font, digits));
   // "255" in the program's font takes every pixel inside the box's frame.
   SendMessageA(transparencyBox_.Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   check(programPriorityLabel_.Create(program, "", kProgramColumn.Place(ProgramRowIndex(kPriorityRow), 8, 70, 15, 3),
-                                     id++, font, win::Label::kLeft));
-  check(
-      programPriorityBox_.Create(program, kProgramColumn.Place(ProgramRowIndex(kPriorityRow), 80, 105, 0), id++, font));
-  check(languageLabel_.Create(program, "", kProgramColumn.Place(ProgramRowIndex(kLanguageRow), 8, 70, 15, 3), id++,
-                              font, win::Label::kLeft));
-  check(languageBox_.Create(program, kProgramColumn.Place(ProgramRowIndex(kLanguageRow), 80, 105, 0), id++, font));
+                                     Id(ControlId::PriorityLabel), font, win::Label::kLeft));
+  check(programPriorityBox_.Create(program, kProgramColumn.Place(ProgramRowIndex(kPriorityRow), 80, 105, 0),
+                                   Id(ControlId::Priority), font));
+  check(languageLabel_.Create(program, "", kProgramColumn.Place(ProgramRowIndex(kLanguageRow), 8, 70, 15, 3),
+                              Id(ControlId::LanguageLabel), font, win::Label::kLeft));
+  check(languageBox_.Create(program, kProgramColumn.Place(ProgramRowIndex(kLanguageRow), 80, 105, 0),
+                            Id(ControlId::Language), font));
 
-  check(CreateOptionColumn(listOptions_, kListColumn, frames.listOptions, 177, id, font));
+  check(CreateOptionColumn(listOptions_, kListOptions, kListColumn, frames.listOptions, 177, font));
 
   HWND add = frames.addPosition;
   for (int i = 0; i < 4; ++i)
     check(addPositions_[static_cast<std::size_t>(i)].Create(
-        add, "", kAddColumn.Place(static_cast<std::size_t>(i), 8, i == 3 ? 121 : 123, kCheckHeight), id++, font,
-        {i == 0}));
+        add, "", kAddColumn.Place(static_cast<std::size_t>(i), 8, i == 3 ? 121 : 123, kCheckHeight),
+        Id(kAddPositionIds[static_cast<std::size_t>(i)]), font, {i == 0}));
   digits.maxLength = 4;
-  check(userPosBox_.Create(add, kAddColumn.Place(3, 136, 31, 17), id++, font, digits));
+  check(userPosBox_.Create(add, kAddColumn.Place(3, 136, 31, 17), Id(ControlId::UserPos), font, digits));
 
   programPriorityBox_.UseHandCursor();
   languageBox_.UseHandCursor();

@@ -5,15 +5,15 @@
 #pragma once
 
 #include <array>
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "base/working_set.h"
 #include "catalogue/settings/settings_exchange.h"
 #include "engine/own_priority.h"
 #include "i18n/language_pack.h"
 #include "i18n/message_boxes.h"
+#include "ui/control_ids.h"
 #include "ui/main_layout.h"
 #include "ui/preferences_port.h"
 #include "win/controls.h"
@@ -43,9 +43,10 @@ class PreferencesPanel;
 // One option check box. Its place is its row's slot in the group's column.
 struct OptionRow {
   SettingId setting;
-  int captionKey;  // the language pack's GUI text number
+  int captionKey;  // gui_text::k..., or GuiKeyOf(AddedText::...) for a text added since
   // What a click does besides storing the value; nullptr for nothing more.
   void (PreferencesPanel::*behaviour)(SettingId setting, bool on);
+  ControlId control;
 };
 
 class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTargets {
@@ -54,8 +55,8 @@ class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTarg
 
   // The frames the panel's rows need, for the window to make.
   static main_layout::OptionFrames Frames();
-  // Creates the controls in their frames; `nextId` counts the control
-  // identifiers on from the window's other controls.
+  // Creates the controls in their frames, each with its identifier from
+  // ControlId (ui/control_ids.h); `nextId` is not used.
   bool Create(const PreferenceFrames& frames, int& nextId, HFONT font);
 
   // The language pack's texts for the panel's controls; others are ignored.

@@ -8,6 +8,7 @@
 #include "catalogue/duplicates.h"
 #include "catalogue/memory_rows.h"
 #include "catalogue/row_parts.h"
+#include "ui/control_ids.h"
 #include "ui/list_events.h"
 #include "ui/shift_state_win.h"
 #include "win/system_calls.h"
@@ -27,9 +28,9 @@ std::vector<win::PopupMenu::Item> ListMenuItems() {
 
 CatalogueListPanel::CatalogueListPanel(const ListServices& services) : s_(services), menu_(ListMenuItems()) {}
 
-bool CatalogueListPanel::Create(HWND window, HWND frame, int& id, HFONT font) {
+bool CatalogueListPanel::Create(HWND window, HWND frame, int& /*nextId*/, HFONT font) {
   window_ = window;
-  if (!list_.Create(frame, {8, 15, 209, 490}, id++, font)) return false;
+  if (!list_.Create(frame, {8, 15, 209, 490}, Id(ControlId::EntryList), font)) return false;
   list_.UseHandCursor();
   dropAllowedCursor_ = LoadCursor(nullptr, IDC_SIZEALL);
   dropRefusedCursor_ = LoadCursor(nullptr, IDC_NO);

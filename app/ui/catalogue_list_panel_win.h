@@ -29,7 +29,8 @@ class CatalogueListPanel final : public CatalogueListPort, public ListSwitches, 
  public:
   explicit CatalogueListPanel(const ListServices& services);
 
-  // Creates the list box in `frame`; the menu opens over `window`.
+  // Creates the list box in `frame`; the menu opens over `window`. Its
+  // identifier is ControlId::EntryList; `nextId` is not used.
   bool Create(HWND window, HWND frame, int& nextId, HFONT font);
   void SetEditor(ListEditorPort& editor) { editor_ = &editor; }
 

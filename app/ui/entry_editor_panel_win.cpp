@@ -1,6 +1,7 @@
 #include "ui/entry_editor_panel_win.h"
 
 #include "engine/keyboard_probe_win.h"
+#include "ui/control_ids.h"
 #include "ui/launch_options_win.h"
 #include "win/message_filter.h"
 #include "win/shortcut_win.h"
@@ -53,61 +54,73 @@ EntryEditorPanel::EntryEditorPanel(const EditorServices& services, CatalogueList
                             services.place, services.sound, chooser_, services.workingSet}),
       keyBoxMenu_({{win::PopupMenu::Kind::Item, "", -1, false}}) {}
 
-bool EntryEditorPanel::Create(HWND window, HWND editorFrame, HWND buttonFrame, int& id, HFONT font) {
+bool EntryEditorPanel::Create(HWND window, HWND editorFrame, HWND buttonFrame, int& /*nextId*/, HFONT font) {
   window_ = window;
   editorFrame_ = editorFrame;
   buttonFrame_ = buttonFrame;
   chooser_.SetOwner(window);
-  if (!CreateControls(id, font)) return false;
+  if (!CreateControls(font)) return false;
   Wire();
   return true;
 }
 
-bool EntryEditorPanel::CreateControls(int& id, HFONT font) {
+namespace {
+constexpr ControlId kModifierBoxIds[4] = {ControlId::ModifierBox1, ControlId::ModifierBox2, ControlId::ModifierBox3,
+                                          ControlId::ModifierBox4};
+constexpr ControlId kPlusSignIds[4] = {ControlId::PlusSign1, ControlId::PlusSign2, ControlId::PlusSign3,
+                                       ControlId::PlusSign4};
+constexpr ControlId kEntryOptionIds[8] = {ControlId::NotRun,  ControlId::NotCopy, ControlId::Restart,
+                                          ControlId::Close,   ControlId::ConfRun, ControlId::ConfRes,
+                                          ControlId::ConfCls, ControlId::NotKeys};
+}  // namespace
+
+bool EntryEditorPanel::CreateControls(HFONT font) {
   using win::EditBox;
   bool ok = true;
   auto check = [&ok](bool created) { ok = ok && created; };
 
   HWND editor = editorFrame_;
-  check(c_.nameLabel.Create(editor, "", {8, 14, 169, 15}, id++, font, win::Label::kCentred));
-  check(c_.nameBox.Create(editor, {8, 29, 169, 17}, id++, font, EditBox::Options{}));
-  check(c_.pathLabel.Create(editor, "", {8, 50, 169, 15}, id++, font, win::Label::kCentred));
-  check(c_.pathBox.Create(editor, {8, 65, 129, 17}, id++, font, EditBox::Options{}));
-  check(c_.browseProgramButton.Create(editor, "...", {140, 65, 17, 17}, id++, font));
-  check(c_.testRunButton.Create(editor, ">", {160, 65, 17, 17}, id++, font));
-  check(c_.keysLabel.Create(editor, "", {8, 86, 169, 15}, id++, font, win::Label::kCentred));
+  check(c_.nameLabel.Create(editor, "", {8, 14, 169, 15}, Id(ControlId::NameLabel), font, win::Label::kCentred));
+  check(c_.nameBox.Create(editor, {8, 29, 169, 17}, Id(ControlId::NameBox), font, EditBox::Options{}));
+  check(c_.pathLabel.Create(editor, "", {8, 50, 169, 15}, Id(ControlId::PathLabel), font, win::Label::kCentred));
+  check(c_.pathBox.Create(editor, {8, 65, 129, 17}, Id(ControlId::PathBox), font, EditBox::Options{}));
+  check(c_.browseProgramButton.Create(editor, "...", {140, 65, 17, 17}, Id(ControlId::BrowseProgramButton), font));
+  check(c_.testRunButton.Create(editor, ">", {160, 65, 17, 17}, Id(ControlId::TestRunButton), font));
+  check(c_.keysLabel.Create(editor, "", {8, 86, 169, 15}, Id(ControlId::KeysLabel), font, win::Label::kCentred));
   for (int i = 0; i < 4; ++i) {
-    check(c_.modifierBoxes[i].Create(editor, {59, 101 + 24 * i, 70, 0}, id++, font));
+    check(c_.modifierBoxes[i].Create(editor, {59, 101 + 24 * i, 70, 0}, Id(kModifierBoxIds[i]), font));
     const int plusY[4] = {104, 129, 152, 176};
-    check(c_.plusSigns[i].Create(editor, "+", {130, plusY[i], 15, 15}, id++, font, win::Label::kCentred));
+    check(
+        c_.plusSigns[i].Create(editor, "+", {130, plusY[i], 15, 15}, Id(kPlusSignIds[i]), font, win::Label::kCentred));
   }
   EditBox::Options keyBoxOptions;
   keyBoxOptions.readOnly = true;
   keyBoxOptions.tabStop = false;
   keyBoxOptions.wantAllKeys = true;
-  check(c_.keyBox.Create(editor, {59, 197, 70, 17}, id++, font, keyBoxOptions));
-  check(c_.windowLabel.Create(editor, "", {8, 217, 169, 15}, id++, font, win::Label::kCentred));
-  check(c_.windowBox.Create(editor, {32, 232, 121, 0}, id++, font));
-  check(c_.entryPriorityLabel.Create(editor, "", {8, 257, 169, 15}, id++, font, win::Label::kCentred));
-  check(c_.entryPriorityBox.Create(editor, {32, 272, 121, 0}, id++, font));
-  check(c_.soundCheck.Create(editor, "", {8, 298, 46, 17}, id++, font));
-  check(c_.soundBox.Create(editor, {56, 298, 81, 17}, id++, font, EditBox::Options{}));
-  check(c_.browseSoundButton.Create(editor, "...", {140, 298, 17, 17}, id++, font));
-  check(c_.playSoundButton.Create(editor, ">", {160, 298, 17, 17}, id++, font));
-  for (int i = 0; i < 8; ++i) check(c_.entryOptions[i].Create(editor, "", {8, 315 + 16 * i, 169, 17}, id++, font));
+  check(c_.keyBox.Create(editor, {59, 197, 70, 17}, Id(ControlId::KeyBox), font, keyBoxOptions));
+  check(c_.windowLabel.Create(editor, "", {8, 217, 169, 15}, Id(ControlId::WindowLabel), font, win::Label::kCentred));
+  check(c_.windowBox.Create(editor, {32, 232, 121, 0}, Id(ControlId::WindowBox), font));
+  check(c_.entryPriorityLabel.Create(editor, "", {8, 257, 169, 15}, Id(ControlId::EntryPriorityLabel), font,
+                                     win::Label::kCentred));
+  check(c_.entryPriorityBox.Create(editor, {32, 272, 121, 0}, Id(ControlId::EntryPriorityBox), font));
+  check(c_.soundCheck.Create(editor, "", {8, 298, 46, 17}, Id(ControlId::SoundCheck), font));
+  check(c_.soundBox.Create(editor, {56, 298, 81, 17}, Id(ControlId::SoundBox), font, EditBox::Options{}));
+  check(c_.browseSoundButton.Create(editor, "...", {140, 298, 17, 17}, Id(ControlId::BrowseSoundButton), font));
+  check(c_.playSoundButton.Create(editor, ">", {160, 298, 17, 17}, Id(ControlId::PlaySoundButton), font));
+  for (int i = 0; i < 8; ++i)
+    check(c_.entryOptions[i].Create(editor, "", {8, 315 + 16 * i, 169, 17}, Id(kEntryOptionIds[i]), font));
 
   HWND buttons = buttonFrame_;
-  check(c_.addButton.Create(buttons, "", {240, 472, 185, 25}, id++, font));
-  check(c_.saveButton.Create(buttons, "", {240, 504, 89, 25}, id++, font));
-  check(c_.deleteButton.Create(buttons, "", {337, 504, 88, 25}, id++, font));
+  check(c_.addButton.Create(buttons, "", {240, 472, 185, 25}, Id(ControlId::AddButton), font));
+  check(c_.saveButton.Create(buttons, "", {240, 504, 89, 25}, Id(ControlId::SaveButton), font));
+  check(c_.deleteButton.Create(buttons, "", {337, 504, 88, 25}, Id(ControlId::DeleteButton), font));
 
-  // Added later: identifiers of their own, so those of every other control stay as they were.
-  int addedId = 900;
-  check(c_.keyConflictLabel.Create(editor, "", {6, 101, 51, 94}, addedId++, font, win::Label::kLeft));
+  check(c_.keyConflictLabel.Create(editor, "", {6, 101, 51, 94}, Id(ControlId::KeyConflictLabel), font,
+                                   win::Label::kLeft));
   // A word wider than this narrow column breaks inside rather than being cut off.
   const HWND warning = c_.keyConflictLabel.Handle();
   SetWindowLongPtrA(warning, GWL_STYLE, GetWindowLongPtrA(warning, GWL_STYLE) | SS_EDITCONTROL);
-  check(c_.launchOptionsButton.Create(editor, "", {6, 197, 51, 17}, addedId++, font));
+  check(c_.launchOptionsButton.Create(editor, "", {6, 197, 51, 17}, Id(ControlId::LaunchOptionsButton), font));
 
   // The state of a new window: the three buttons and the sound controls off.
   for (win::Control* off : std::initializer_list<win::Control*>{&c_.soundBox, &c_.browseSoundButton,

@@ -33,7 +33,8 @@ class EntryEditorPanel final : public ListEditorPort, public EditingLock {
   EntryEditorPanel(const EditorServices& services, CatalogueListPort& list, PreferencesPort& prefs);
 
   // Creates the editor's controls in `editorFrame` and the three buttons in
-  // `buttonFrame`; the dialogs it opens are owned by `window`.
+  // `buttonFrame`, each with its identifier from ControlId; the dialogs it
+  // opens are owned by `window`. `nextId` is not used.
   bool Create(HWND window, HWND editorFrame, HWND buttonFrame, int& nextId, HFONT font);
 
   // Add, Save or Delete from their shortcut, while their button is enabled.
@@ -66,7 +67,7 @@ class EntryEditorPanel final : public ListEditorPort, public EditingLock {
   void SetEditingEnabled(bool enabled, const EditorButtons& buttons) override;
 
  private:
-  bool CreateControls(int& id, HFONT font);
+  bool CreateControls(HFONT font);
   void Wire();
   void WireFileDrops();
   void WireKeyCapture();

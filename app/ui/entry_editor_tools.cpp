@@ -7,7 +7,7 @@ namespace vantor {
 
 namespace {
 
-constexpr int kEmptyMark = 37;  // MESSAGES Str[37]: stands for an empty box
+constexpr int kEmptyMark = msg::kEmpty;  // stands for an empty box
 
 const std::string& OrEmptyMark(const LanguageTexts& texts, const std::string& box) {
   return box.empty() ? texts.messages[kEmptyMark] : box;

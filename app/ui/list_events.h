@@ -8,6 +8,7 @@
 #include <string>
 
 #include "catalogue/list_commands.h"
+#include "i18n/text_keys.h"
 #include "ui/shift_state.h"
 
 namespace vantor {
@@ -45,20 +46,20 @@ struct ListMenuRow {
 // and the commands all read it; a new list command is a row here and its
 // ListCommand.
 inline constexpr ListMenuRow kListMenu[] = {
-    {ListMenuAction::FindNames, 4, 0x72, ListMenuShown::HasEntries, Run(ListCommand::FindNames)},
-    {ListMenuAction::FindPaths, 5, 0x73, ListMenuShown::HasEntries, Run(ListCommand::FindPaths)},
-    {ListMenuAction::FindKeys, 6, 0x74, ListMenuShown::HasEntries, Run(ListCommand::FindKeys)},
+    {ListMenuAction::FindNames, gui_text::kFindNames, 0x72, ListMenuShown::HasEntries, Run(ListCommand::FindNames)},
+    {ListMenuAction::FindPaths, gui_text::kFindPaths, 0x73, ListMenuShown::HasEntries, Run(ListCommand::FindPaths)},
+    {ListMenuAction::FindKeys, gui_text::kFindKeys, 0x74, ListMenuShown::HasEntries, Run(ListCommand::FindKeys)},
     {ListMenuAction::None, 0, 0, ListMenuShown::HasEntries, -1},
-    {ListMenuAction::Load, 7, 0x75, ListMenuShown::Always, Run(ListCommand::Load)},
-    {ListMenuAction::Save, 8, 0x76, ListMenuShown::ListChanged, Run(ListCommand::Save)},
-    {ListMenuAction::Clear, 9, 0x77, ListMenuShown::HasEntries, Run(ListCommand::Clear)},
+    {ListMenuAction::Load, gui_text::kLoadCatalogue, 0x75, ListMenuShown::Always, Run(ListCommand::Load)},
+    {ListMenuAction::Save, gui_text::kSaveCatalogue, 0x76, ListMenuShown::ListChanged, Run(ListCommand::Save)},
+    {ListMenuAction::Clear, gui_text::kClearCatalogue, 0x77, ListMenuShown::HasEntries, Run(ListCommand::Clear)},
     {ListMenuAction::None, 0, 0, ListMenuShown::Always, -1},
-    {ListMenuAction::TestRun, 10, 0x78, ListMenuShown::Always, -1},
+    {ListMenuAction::TestRun, gui_text::kTestRun, 0x78, ListMenuShown::Always, -1},
     {ListMenuAction::None, 0, 0, ListMenuShown::Always, -1},
-    {ListMenuAction::Properties, 11, 0x79, ListMenuShown::Always, -1},
+    {ListMenuAction::Properties, gui_text::kProperties, 0x79, ListMenuShown::Always, -1},
     {ListMenuAction::None, 0, 0, ListMenuShown::Always, -1},
-    {ListMenuAction::Rename, 12, 0x7A, ListMenuShown::Always, -1},
-    {ListMenuAction::Delete, 13, 0x7B, ListMenuShown::DeleteEnabled, -1},
+    {ListMenuAction::Rename, gui_text::kRename, 0x7A, ListMenuShown::Always, -1},
+    {ListMenuAction::Delete, gui_text::kDeleteEntry, 0x7B, ListMenuShown::DeleteEnabled, -1},
 };
 constexpr int kListMenuPositions = static_cast<int>(sizeof(kListMenu) / sizeof(kListMenu[0]));
 using ListMenuVisibility = std::array<bool, kListMenuPositions>;

@@ -16,7 +16,7 @@ set_dpi() {
 # The prefix is shared with the other desktop tests: they expect 96 DPI.
 trap 'set_dpi 96; desktop_cleanup' EXIT
 
-LAUNCH_OPTIONS_BUTTON=901
+LAUNCH_OPTIONS_BUTTON=${QX_ID[LaunchOptionsButton]}
 
 launch_options_dialog() {  # its handle once it shows
   wintree pid "$WINDOW_PID" 2>/dev/null | grep -m 1 '^0 .* class=VantorLaunchOptions .* vis=1 ' | field handle

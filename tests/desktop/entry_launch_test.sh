@@ -128,7 +128,7 @@ done
 # With processing stopped (Ctrl+Enter in the window), the test run (the
 # button beside the path) of each entry starts what its combination started:
 # the probe records the same folder, show command and command line.
-TEST_RUN_BUTTON=106
+TEST_RUN_BUTTON=${QX_ID[TestRunButton]}
 test_run_record() {
   rm -f "$2"
   click_row "$1"

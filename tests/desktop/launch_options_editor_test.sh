@@ -20,9 +20,9 @@ python3 "$root/tests/desktop/make_archive.py" "$archive" \
   'Alpha|C:\Tools\|alpha.exe|1,5,0,0|0x4A' 'Beta|C:\Tools\|beta.exe|0,0,0,0|0x71' \
   --ext '2.Colour=blue' '2.Front=1'
 set_switches "MESSAGES SavProg 0" "PROGRAM ActionProc 0" "PROGRAM ConfirmExit 0" "PROGRAM SaveChange 0"
-WARNING_LABEL=900
-LAUNCH_OPTIONS_BUTTON=901
-NOT_COPY=126
+WARNING_LABEL=${QX_ID[KeyConflictLabel]}
+LAUNCH_OPTIONS_BUTTON=${QX_ID[LaunchOptionsButton]}
+NOT_COPY=${QX_ID[NotCopy]}
 
 # Another program holds Ctrl+Alt+K as a hotkey until its file goes.
 held="$TEST_TMP/hotkey-held"

@@ -279,16 +279,12 @@ wait_box() {
   wait_for "${1:-15}" find_box "${2:-Vantor}"
 }
 
-# The main window's controls by id: QX.exe numbers them from 100 in the order
-# it creates them (app/ui/main_controls.cpp); group boxes have id 0.
-declare -A QX_ID=(
-  [EntryList]=100 [NameBox]=102 [PathBox]=104 [ModifierBox1]=108 [KeyBox]=116 [WindowBox]=118
-  [SoundCheck]=121 [SoundBox]=122 [BrowseSoundButton]=123 [PlaySoundButton]=124 [NotRun]=125
-  [AddButton]=133 [SaveButton]=134 [DeleteButton]=135
-  [AutoRun]=136 [ManActProc]=138 [ConfirmExit]=142 [ShowWindow]=143 [StayOnTop]=144 [Snap]=149
-  [TransparencyLabel]=150 [TranspValue]=151 [Priority]=153 [Language]=155
-  [AutoNumb]=156 [GoAftDel]=159 [ManCurPos]=160 [ShowStatus]=161 [ShowKeys]=162 [UserPos]=167
-)
+# The main window's controls by id, named as in app/ui/control_ids.h, where
+# QX.exe takes them from; group boxes have id 0.
+declare -A QX_ID=()
+while read -r name value; do
+  QX_ID[$name]=$value
+done < <(sed -nE 's/^[[:space:]]*([A-Za-z0-9_]+) = ([0-9]+),.*/\1 \2/p' "$root/app/ui/control_ids.h")
 
 control() {
   local id=${QX_ID[$1]:-$1} tree line

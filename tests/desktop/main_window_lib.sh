@@ -30,15 +30,15 @@ MAIN_HANDLE=""
 MAIN_X11=""
 
 # Ids of the main window's controls.
-ENTRY_LIST=100
-NAME_BOX=102
-PATH_BOX=104
-MODIFIER_BOX1=108
-MODIFIER_BOX2=110
-KEY_BOX=116
-ADD_BUTTON=133
-SAVE_BUTTON=134
-DELETE_BUTTON=135
+ENTRY_LIST=${QX_ID[EntryList]}
+NAME_BOX=${QX_ID[NameBox]}
+PATH_BOX=${QX_ID[PathBox]}
+MODIFIER_BOX1=${QX_ID[ModifierBox1]}
+MODIFIER_BOX2=${QX_ID[ModifierBox2]}
+KEY_BOX=${QX_ID[KeyBox]}
+ADD_BUTTON=${QX_ID[AddButton]}
+SAVE_BUTTON=${QX_ID[SaveButton]}
+DELETE_BUTTON=${QX_ID[DeleteButton]}
 
 # List box messages, sent with the sendmsg helper.
 LB_GETTOPINDEX=0x018E

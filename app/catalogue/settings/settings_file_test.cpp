@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "base/memory_profile.h"
 #include "catalogue/key_codes.h"
 #include "catalogue/list_display.h"
-#include "base/memory_profile.h"
 #include "engine/dispatcher.h"
 #include "engine/launcher.h"
 
@@ -191,25 +192,33 @@ TEST(SettingsFile, SaveWritesTheThreeWrittenSectionsInOrder) {
   RecordingStore store;
   WriteSettings(store, values);
 
-  std::vector<std::string> list;
-  for (const std::string& w : store.writes)
-    if (w.rfind("LIST/", 0) == 0) list.push_back(w);
-  EXPECT_EQ(list, (std::vector<std::string>{"LIST/AutoNumb=0", "LIST/DragDrop=0", "LIST/GoAftAdd=0",
-                                            "LIST/GoAftDel=0", "LIST/ManCurPos=0", "LIST/CursorPos=-1",
-                                            "LIST/ShowStatus=1", "LIST/ShowKeys=0", "LIST/AddOnPos=0",
-                                            "LIST/UserPos="}));
-  int program = 0, paramAdd = 0;
+  // Each written key of the table once, in the table's order, with its value.
+  std::vector<std::string> expected;
+  for (const SettingKey& key : kSettingKeys)
+    if (key.written) expected.push_back(std::string(key.section) + "/" + key.name + "=");
+  ASSERT_EQ(store.writes.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(store.writes[i].rfind(expected[i], 0), 0u) << store.writes[i] << " in place of " << expected[i];
+  // Only the three sections, each in one run.
+  std::vector<std::string> sections;
   for (const std::string& w : store.writes) {
-    program += w.rfind("PROGRAM/", 0) == 0;
-    paramAdd += w.rfind("PARAM_ADD/", 0) == 0;
-    EXPECT_EQ(w.find("MESSAGES/"), std::string::npos) << w;
-    EXPECT_EQ(w.find("LIST_SYMB/"), std::string::npos) << w;
+    const std::string section = w.substr(0, w.find('/'));
+    if (sections.empty() || sections.back() != section) sections.push_back(section);
+  }
+  EXPECT_EQ(sections, (std::vector<std::string>{"PROGRAM", "LIST", "PARAM_ADD"}));
+  // The keys of the first files keep their order (a key added later may sit anywhere).
+  const std::vector<std::string> firstList = {
+      "LIST/AutoNumb=0",   "LIST/DragDrop=0",   "LIST/GoAftAdd=0", "LIST/GoAftDel=0", "LIST/ManCurPos=0",
+      "LIST/CursorPos=-1", "LIST/ShowStatus=1", "LIST/ShowKeys=0", "LIST/AddOnPos=0", "LIST/UserPos="};
+  std::size_t next = 0;
+  for (const std::string& w : store.writes)
+    if (next < firstList.size() && w == firstList[next]) ++next;
+  EXPECT_EQ(next, firstList.size()) << "LIST keys out of order from "
+                                    << firstList[std::min(next, firstList.size() - 1)];
+  for (const std::string& w : store.writes) {
     EXPECT_EQ(w.find("SelItemPar"), std::string::npos) << w;
     EXPECT_EQ(w.find("FindCurPos"), std::string::npos) << w;
   }
-  EXPECT_EQ(program, 20);
-  EXPECT_EQ(paramAdd, 20);
-  EXPECT_EQ(store.writes.size(), 50u);
 }
 
 TEST(SettingsFile, SaveAndLoadGiveTheSameValuesAndKeepForeignKeys) {
