@@ -109,7 +109,7 @@ main_layout::OptionFrames PreferencesPanel::Frames() { return kFrames; }
 PreferencesPanel::PreferencesPanel(const PreferenceServices& services)
     : s_(services), programOptions_(std::size(kProgramOptions)), listOptions_(std::size(kListOptions)) {}
 
-bool PreferencesPanel::Create(const PreferenceFrames& frames, int& /*id: each control's is in ControlId*/, HFONT font) {
+bool PreferencesPanel::Create(const PreferenceFrames& frames, HFONT font) {
   using win::EditBox;
   window_ = frames.window;
   bool ok = CreateOptionColumn(programOptions_, kProgramOptions, kProgramColumn, frames.programOptions, 178, font);

@@ -56,8 +56,8 @@ class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTarg
   // The frames the panel's rows need, for the window to make.
   static main_layout::OptionFrames Frames();
   // Creates the controls in their frames, each with its identifier from
-  // ControlId (ui/control_ids.h); `nextId` is not used.
-  bool Create(const PreferenceFrames& frames, int& nextId, HFONT font);
+  // ControlId (ui/control_ids.h).
+  bool Create(const PreferenceFrames& frames, HFONT font);
 
   // The language pack's texts for the panel's controls; others are ignored.
   void GuiText(int key, const std::string& text);

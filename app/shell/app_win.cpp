@@ -31,10 +31,9 @@ bool App::Create() {
   const HWND window = window_.Handle();
   const MainFrames& f = window_.Frames();
   const HFONT font = window_.Font();
-  int id = 100;  // control identifiers, for the dialog manager and tests
-  if (!list_.Create(window, f.list.Handle(), id, font)) return false;
-  if (!editor_.Create(window, f.editor.Handle(), f.catalogue.Handle(), id, font)) return false;
-  if (!prefs_.Create({window, f.programOptions.Handle(), f.listOptions.Handle(), f.addPosition.Handle()}, id, font))
+  if (!list_.Create(window, f.list.Handle(), font)) return false;
+  if (!editor_.Create(window, f.editor.Handle(), f.catalogue.Handle(), font)) return false;
+  if (!prefs_.Create({window, f.programOptions.Handle(), f.listOptions.Handle(), f.addPosition.Handle()}, font))
     return false;
   tray_.Create(kTrayMessage);
   statusTimer_.SetOwner(window);

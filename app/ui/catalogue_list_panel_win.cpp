@@ -28,7 +28,7 @@ std::vector<win::PopupMenu::Item> ListMenuItems() {
 
 CatalogueListPanel::CatalogueListPanel(const ListServices& services) : s_(services), menu_(ListMenuItems()) {}
 
-bool CatalogueListPanel::Create(HWND window, HWND frame, int& /*nextId*/, HFONT font) {
+bool CatalogueListPanel::Create(HWND window, HWND frame, HFONT font) {
   window_ = window;
   if (!list_.Create(frame, {8, 15, 209, 490}, Id(ControlId::EntryList), font)) return false;
   list_.UseHandCursor();

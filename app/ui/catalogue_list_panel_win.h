@@ -30,8 +30,8 @@ class CatalogueListPanel final : public CatalogueListPort, public ListSwitches, 
   explicit CatalogueListPanel(const ListServices& services);
 
   // Creates the list box in `frame`; the menu opens over `window`. Its
-  // identifier is ControlId::EntryList; `nextId` is not used.
-  bool Create(HWND window, HWND frame, int& nextId, HFONT font);
+  // identifier is ControlId::EntryList.
+  bool Create(HWND window, HWND frame, HFONT font);
   void SetEditor(ListEditorPort& editor) { editor_ = &editor; }
 
   // The language pack's texts: the menu's captions by key, the new-entry row.

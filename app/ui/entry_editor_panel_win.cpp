@@ -54,7 +54,7 @@ EntryEditorPanel::EntryEditorPanel(const EditorServices& services, CatalogueList
                             services.place, services.sound, chooser_, services.workingSet}),
       keyBoxMenu_({{win::PopupMenu::Kind::Item, "", -1, false}}) {}
 
-bool EntryEditorPanel::Create(HWND window, HWND editorFrame, HWND buttonFrame, int& /*nextId*/, HFONT font) {
+bool EntryEditorPanel::Create(HWND window, HWND editorFrame, HWND buttonFrame, HFONT font) {
   window_ = window;
   editorFrame_ = editorFrame;
   buttonFrame_ = buttonFrame;

@@ -34,8 +34,8 @@ class EntryEditorPanel final : public ListEditorPort, public EditingLock {
 
   // Creates the editor's controls in `editorFrame` and the three buttons in
   // `buttonFrame`, each with its identifier from ControlId; the dialogs it
-  // opens are owned by `window`. `nextId` is not used.
-  bool Create(HWND window, HWND editorFrame, HWND buttonFrame, int& nextId, HFONT font);
+  // opens are owned by `window`.
+  bool Create(HWND window, HWND editorFrame, HWND buttonFrame, HFONT font);
 
   // Add, Save or Delete from their shortcut, while their button is enabled.
   void RunButtonShortcut(WindowShortcut shortcut);
