@@ -24,6 +24,7 @@ open_main_window
 # Ctrl+S in the name box asks the save question; after No the box holds what
 # was typed, without the shortcut's letter.
 click_row 1
+wait_control "$NAME_BOX" text Alpha  # the editor has followed the selection
 type_into "$NAME_BOX" 2
 type_combination Control_L s
 wait_box 10
