@@ -116,9 +116,9 @@ bool UserDesktopWindows::Cloaked(WindowHandle window) {
 // which grants it to us on every fresh key press. A window of a program of
 // higher integrity refuses ShowWindowAsync; SwitchToThisWindow, the switch
 // Alt+Tab makes, restores it then.
-bool UserDesktopWindows::BringToFront(WindowHandle window, bool restore) {
+void UserDesktopWindows::BringToFront(WindowHandle window, bool restore) {
   if (restore && !ShowWindowAsync(Hwnd(window), SW_RESTORE)) SwitchToThisWindow(Hwnd(window), TRUE);
-  return SetForegroundWindow(Hwnd(window)) != FALSE;
+  SetForegroundWindow(Hwnd(window));
 }
 
 void UserDesktopWindows::Minimise(WindowHandle window) { ShowWindowAsync(Hwnd(window), SW_MINIMIZE); }

@@ -11,7 +11,7 @@ class UserDesktopWindows : public DesktopWindows {
   std::vector<TopWindow> TopLevelWindows(const std::vector<std::uint32_t>& processIds) override;
   std::vector<TopWindow> AppFrames() override;
   std::vector<WindowHandle> ForegroundAndOwners() override;
-  bool BringToFront(WindowHandle window, bool restore) override;
+  void BringToFront(WindowHandle window, bool restore) override;
   void Minimise(WindowHandle window) override;
 
  private:

@@ -39,9 +39,9 @@ class DesktopWindows {
   // The foreground window, then its owner, the owner's owner and so on: a
   // program's modal dialog in front leads to its main window.
   virtual std::vector<WindowHandle> ForegroundAndOwners() = 0;
-  // Restores the window first when `restore` is set; true when it became the
-  // foreground window.
-  virtual bool BringToFront(WindowHandle window, bool restore) = 0;
+  // Restores the window first when `restore` is set. A refusal shows at the
+  // next press, whose foreground is then not the window the round brought.
+  virtual void BringToFront(WindowHandle window, bool restore) = 0;
   virtual void Minimise(WindowHandle window) = 0;
 };
 

@@ -135,10 +135,7 @@ TEST_F(Front, RoundStartsAgainWhenTheDesktopChanged) {
 // window.
 TEST_F(Front, RefusedActivationIsTriedAgain) {
   struct Refusing : FakeDesktop {
-    bool BringToFront(WindowHandle handle, bool) override {
-      log.push_back("refused " + std::to_string(handle));
-      return false;
-    }
+    void BringToFront(WindowHandle handle, bool) override { log.push_back("refused " + std::to_string(handle)); }
   } refusing;
   refusing.Add(1, kApp);
   refusing.Add(2, kApp);

@@ -64,13 +64,12 @@ class FakeDesktop : public DesktopWindows {
     }
     return chain;
   }
-  bool BringToFront(WindowHandle handle, bool restore) override {
+  void BringToFront(WindowHandle handle, bool restore) override {
     log.push_back((restore ? "restore " : "front ") + std::to_string(handle));
     Window window = Take(handle);
     if (restore) window.minimised = false;
     windows.insert(windows.begin(), window);
     foreground = handle;
-    return true;
   }
   void Minimise(WindowHandle handle) override {
     log.push_back("minimise " + std::to_string(handle));
