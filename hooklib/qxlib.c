@@ -7,6 +7,12 @@
 
 #include "engine/hook_abi.h"
 
+/* The block's and the message's name for the W functions: no text passes
+   through an ANSI function. */
+#define QX_WIDEN_(text) L##text
+#define QX_WIDEN(text) QX_WIDEN_(text)
+#define QX_HOOK_NAME_W QX_WIDEN(QX_HOOK_NAME)
+
 static HINSTANCE module;
 static UINT keyEventMessage;
 
@@ -38,7 +44,7 @@ static const QxHookBlock* SharedBlock(void) {
   const QxHookBlock* view = block;
   HANDLE mapping;
   if (view) return view;
-  mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, QX_HOOK_NAME);
+  mapping = OpenFileMappingW(FILE_MAP_READ, FALSE, QX_HOOK_NAME_W);
   if (!mapping) return NULL;
   view = (const QxHookBlock*)MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(QxHookBlock));
   CloseHandle(mapping); /* the view keeps the block alive */
@@ -63,7 +69,7 @@ static const QxHookBlock* ViewAfterEndedProgram(const QxHookBlock* view, HWND ta
   const QxHookBlock* fresh;
   HANDLE mapping;
   if (IsWindow(target)) return NULL; /* the window is there: the post failed for another reason */
-  mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, QX_HOOK_NAME);
+  mapping = OpenFileMappingW(FILE_MAP_READ, FALSE, QX_HOOK_NAME_W);
   fresh = mapping ? (const QxHookBlock*)MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(QxHookBlock)) : NULL;
   if (mapping) CloseHandle(mapping);
   if (!fresh) {
@@ -86,7 +92,7 @@ static const QxHookBlock* ViewAfterEndedProgram(const QxHookBlock* view, HWND ta
 }
 
 static UINT KeyEventMessage(void) {
-  if (!keyEventMessage) keyEventMessage = RegisterWindowMessageA(QX_HOOK_NAME); /* the same number every time */
+  if (!keyEventMessage) keyEventMessage = RegisterWindowMessageW(QX_HOOK_NAME_W); /* the same number every time */
   return keyEventMessage;
 }
 
@@ -118,7 +124,7 @@ static void GrantForeground(HWND target) {
 
 static BOOL PostKeyEvent(HWND target, WPARAM wParam, LPARAM lParam) {
   if (QxHookGrantsForeground((unsigned long)lParam)) GrantForeground(target);
-  return PostMessageA(target, KeyEventMessage(), (WPARAM)QxKeyEventWParam((unsigned long)wParam, HeldModifiers()),
+  return PostMessageW(target, KeyEventMessage(), (WPARAM)QxKeyEventWParam((unsigned long)wParam, HeldModifiers()),
                       lParam);
 }
 
@@ -141,7 +147,7 @@ LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam) {
 
 static BOOL OpenWritableBlock(void) {
   if (writable) return TRUE;
-  writableMapping = OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, QX_HOOK_NAME);
+  writableMapping = OpenFileMappingW(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, QX_HOOK_NAME_W);
   if (!writableMapping) return FALSE;
   writable =
       (QxHookBlock*)MapViewOfFile(writableMapping, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(QxHookBlock));
@@ -159,7 +165,7 @@ BOOL WINAPI SetQXHook(BOOL install) {
     /* A second hook of ours could never be removed again. */
     if (installed) return (BOOL)-1;
     if (!OpenWritableBlock()) return FALSE; /* no block: a hook that could post nowhere */
-    installed = SetWindowsHookExA(WH_KEYBOARD, KeyboardProc, module, 0);
+    installed = SetWindowsHookExW(WH_KEYBOARD, KeyboardProc, module, 0);
     writable->HookHandle = (long)(LONG_PTR)installed;
     return installed ? (BOOL)-1 : FALSE;
   }

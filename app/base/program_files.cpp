@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "base/open_file.h"
+
 namespace vantor {
 
 std::string LanguageFolder(const std::string& programFolder) {
@@ -11,7 +13,7 @@ std::string LanguageFolder(const std::string& programFolder) {
 
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::uintmax_t limit) {
   // C stdio: the stream library would bring its whole locale machinery into the program.
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = OpenFileForReading(path);
   if (!file) return false;
   std::string read;
   char chunk[4096];

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base/wide_text_win.h"
+
 namespace vantor::win {
 
 namespace {
@@ -42,7 +44,7 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
 }  // namespace
 
 bool ArchiveFileOnDisk::Read(std::string& bytes) {
-  FileHandle file(CreateFileA(path_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  FileHandle file(CreateFileW(Wide(path_).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) return false;
   LARGE_INTEGER size;
@@ -60,18 +62,18 @@ bool ArchiveFileOnDisk::Read(std::string& bytes) {
 }
 
 bool ArchiveFileOnDisk::Write(const std::string& bytes) {
-  const std::string temporary = TemporaryPath();
+  const WideText temporary = Wide(TemporaryPath());
   bool written;
   {
-    FileHandle file(CreateFileA(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+    FileHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) return false;
     written = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get()) && file.Close();
   }
   if (written &&
-      MoveFileExA(temporary.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      MoveFileExW(temporary.c_str(), Wide(path_).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return true;
-  DeleteFileA(temporary.c_str());
+  DeleteFileW(temporary.c_str());
   return false;
 }
 

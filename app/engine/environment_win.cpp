@@ -4,21 +4,24 @@
 
 #include <vector>
 
+#include "base/wide_text_win.h"
+
 namespace vantor::win {
 
 bool ProcessEnvironment::Lookup(const std::string& name, std::string& value) const {
+  const WideText wideName = Wide(name);
   SetLastError(ERROR_SUCCESS);
-  const DWORD needed = GetEnvironmentVariableA(name.c_str(), nullptr, 0);
+  const DWORD needed = GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);
   if (needed == 0) {
     // A variable set to an empty text also answers 0, without an error.
     if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return false;
     value.clear();
     return true;
   }
-  std::vector<char> buffer(needed);
-  const DWORD length = GetEnvironmentVariableA(name.c_str(), buffer.data(), needed);
+  std::vector<wchar_t> buffer(needed);
+  const DWORD length = GetEnvironmentVariableW(wideName.c_str(), buffer.data(), needed);
   if (length >= needed) return false;  // changed between the two calls
-  value.assign(buffer.data(), length);
+  value = Utf8(buffer.data(), static_cast<int>(length));
   return true;
 }
 

@@ -2,27 +2,25 @@
 
 #include <windows.h>
 
-#include <vector>
-
+#include "base/wide_text_win.h"
 #include "win/system_calls.h"
 
 namespace vantor::win {
 
 StartAttempt CreateProcessStarter::Create(const std::string& commandLine, const std::string& folder,
                                           int showCommand, std::uint32_t creationFlags) {
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = static_cast<WORD>(showCommand);
   PROCESS_INFORMATION created{};
-  std::vector<char> line(commandLine.begin(), commandLine.end());  // CreateProcessA may write to it
-  line.push_back('\0');
-  // An empty folder text makes CreateProcessA fail (error 267): a path without
+  WideText line = Wide(commandLine);  // CreateProcessW may write to it
+  // An empty folder text makes CreateProcessW fail (error 267): a path without
   // a folder part starts in our own folder instead.
-  const char* currentFolder = folder.empty() ? nullptr : folder.c_str();
+  const WideText currentFolder = Wide(folder);
   StartAttempt attempt;
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, creationFlags, nullptr, currentFolder,
-                      &startup, &created)) {
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, creationFlags, nullptr,
+                      folder.empty() ? nullptr : currentFolder.c_str(), &startup, &created)) {
     attempt.error = GetLastError();
     return attempt;
   }
@@ -47,7 +45,8 @@ void CreateProcessStarter::Resume(const StartAttempt& created) {
 StartAttempt CreateProcessStarter::Open(const std::string& file, const std::string& parameters,
                                         const std::string& folder, int showCommand, std::uint32_t priorityClass,
                                         bool elevate, std::uintptr_t owner) {
-  SHELLEXECUTEINFOA info{};
+  const WideText wideFile = Wide(file), wideParameters = Wide(parameters), wideFolder = Wide(folder);
+  SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof(info);
   // The prompt comes up in front only over an owner that is the foreground window.
   info.hwnd = reinterpret_cast<HWND>(owner);
@@ -55,10 +54,10 @@ StartAttempt CreateProcessStarter::Open(const std::string& file, const std::stri
   // own, the launcher reports; wait for a DDE conversation to end, since
   // the apartment is left straight after.
   info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
-  info.lpVerb = elevate ? "runas" : nullptr;  // runas: the elevation prompt
-  info.lpFile = file.c_str();
-  info.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
-  info.lpDirectory = folder.empty() ? nullptr : folder.c_str();
+  info.lpVerb = elevate ? L"runas" : nullptr;  // runas: the elevation prompt
+  info.lpFile = wideFile.c_str();
+  info.lpParameters = parameters.empty() ? nullptr : wideParameters.c_str();
+  info.lpDirectory = folder.empty() ? nullptr : wideFolder.c_str();
   info.nShow = showCommand;
   // The shell may hand the file to extensions that need a single-threaded
   // apartment on the calling thread, which is the launcher's own.
@@ -82,17 +81,17 @@ StartAttempt CreateProcessStarter::Open(const std::string& file, const std::stri
 }
 
 bool CreateProcessStarter::FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::string CreateProcessStarter::ErrorText(std::uint32_t error) {
   if (!error) return {};
-  char* text = nullptr;
+  wchar_t* text = nullptr;
   const DWORD length =
-      FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-  std::string result = length && text ? std::string(text, length) : std::string();
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string result = length && text ? Utf8(text, static_cast<int>(length)) : std::string();
   if (text) LocalFree(text);
   while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == ' '))
     result.pop_back();
@@ -107,8 +106,8 @@ PromptOwnerWindow::~PromptOwnerWindow() {
 // prompt. Made on the window thread, which owns it.
 std::uintptr_t PromptOwnerWindow::BringForward() {
   if (!window_)
-    window_ = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_LAYERED, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr,
-                              nullptr, GetModuleHandleA(nullptr), nullptr);
+    window_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_LAYERED, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
   const HWND window = static_cast<HWND>(window_);
   if (!window) return 0;
   SetLayeredWindowAttributes(window, 0, 0, LWA_ALPHA);
@@ -155,6 +154,6 @@ void ProcessWorkingSet::Trim() {
   SetProcessWorkingSetSize(GetCurrentProcess(), static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));
 }
 
-void WaveSoundPlayer::PlayAsync(const std::string& fileName) { system_calls::PlaySoundAsync(fileName.c_str()); }
+void WaveSoundPlayer::PlayAsync(const std::string& fileName) { system_calls::PlaySoundAsync(Wide(fileName).c_str()); }
 
 }  // namespace vantor::win

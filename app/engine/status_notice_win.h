@@ -9,7 +9,7 @@
 namespace vantor::win {
 
 inline StatusWorker::ResultReady PostStatusNotice(HWND window, UINT message) {
-  return [window, message] { PostMessageA(window, message, 0, 0); };
+  return [window, message] { PostMessageW(window, message, 0, 0); };
 }
 
 }  // namespace vantor::win

@@ -3,12 +3,14 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include "base/wide_text_win.h"
+
 namespace vantor::win {
 
 namespace {
 
 using CreateSnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
-using WalkFn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32*);
+using WalkFn = BOOL(WINAPI*)(HANDLE, PROCESSENTRY32W*);
 
 void* Bind(HMODULE kernel, const char* name) {
   return kernel ? reinterpret_cast<void*>(GetProcAddress(kernel, name)) : nullptr;
@@ -23,10 +25,10 @@ std::uint32_t LastErrorOr(DWORD fallback) {
 }  // namespace
 
 ToolHelpProcesses::ToolHelpProcesses() {
-  HMODULE kernel = GetModuleHandleA("kernel32.dll");
+  HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
   createSnapshot_ = Bind(kernel, "CreateToolhelp32Snapshot");
-  first_ = Bind(kernel, "Process32First");
-  next_ = Bind(kernel, "Process32Next");
+  first_ = Bind(kernel, "Process32FirstW");
+  next_ = Bind(kernel, "Process32NextW");
 }
 
 std::vector<ProcessInfo> ToolHelpProcesses::Snapshot() {
@@ -38,10 +40,10 @@ std::vector<ProcessInfo> ToolHelpProcesses::Snapshot() {
 
   HANDLE snapshot = createSnapshot(TH32CS_SNAPPROCESS, 0);
   if (snapshot == INVALID_HANDLE_VALUE) return processes;
-  PROCESSENTRY32 entry{};
+  PROCESSENTRY32W entry{};
   entry.dwSize = sizeof(entry);  // the record of this build's word size
   for (BOOL more = first(snapshot, &entry); more; more = next(snapshot, &entry))
-    processes.push_back({entry.th32ProcessID, entry.szExeFile});
+    processes.push_back({entry.th32ProcessID, Utf8(entry.szExeFile)});
   CloseHandle(snapshot);
   return processes;
 }

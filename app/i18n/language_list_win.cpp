@@ -1,16 +1,17 @@
 #include "i18n/language_list_win.h"
 
 #include "base/program_files.h"
+#include "base/wide_text_win.h"
 
 namespace vantor::win {
 
 std::vector<std::string> LanguageFolderSearch::FindPackFiles() {
   std::vector<std::string> names;
-  WIN32_FIND_DATAA found;
-  const HANDLE search = FindFirstFileA((LanguageFolder(programFolder_) + "*.qxl").c_str(), &found);
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(Wide(LanguageFolder(programFolder_) + "*.qxl").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return names;
-  do names.push_back(found.cFileName);
-  while (FindNextFileA(search, &found));
+  do names.push_back(Utf8(found.cFileName));
+  while (FindNextFileW(search, &found));
   FindClose(search);
   return names;
 }

@@ -4,22 +4,27 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
-#include "base/program_files.h"
+#include "base/wide_text_win.h"
 
 namespace vantor::win {
 
-// A path holds at most 32767 characters, of up to two bytes each in a
-// double-byte code page.
-constexpr std::size_t kLongestPathBytes = 65536;
+// A path holds at most 32767 UTF-16 units.
+constexpr DWORD kLongestPathUnits = 32768;
 
 // False when the system cannot report it.
 inline bool ProgramFile(std::string& file) {
-  return ReadGrowingText(
-      [](char* buffer, std::size_t capacity) -> std::size_t {
-        return GetModuleFileNameA(nullptr, buffer, static_cast<DWORD>(capacity));
-      },
-      file, kLongestPathBytes);
+  for (DWORD capacity = 256; capacity <= kLongestPathUnits; capacity *= 2) {
+    std::vector<wchar_t> buffer(capacity);
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), capacity);
+    if (length == 0) return false;
+    if (length < capacity) {
+      file = Utf8(buffer.data(), static_cast<int>(length));
+      return true;
+    }
+  }
+  return false;
 }
 
 // The program folder: the program file's folder with its trailing backslash.

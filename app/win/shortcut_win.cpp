@@ -21,8 +21,9 @@ struct ComPointer {
 
 bool EndsWithLnk(const std::string& file) {
   if (file.size() < 4) return false;
+  // An ASCII ending: compared letter by letter, whatever the UTF-8 before it.
   const std::string tail = file.substr(file.size() - 4);
-  return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, tail.c_str(), -1, ".lnk", -1) == CSTR_EQUAL;
+  return CompareStringOrdinal(Wide(tail).c_str(), -1, L".lnk", -1, TRUE) == CSTR_EQUAL;
 }
 
 }  // namespace

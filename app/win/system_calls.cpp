@@ -50,13 +50,14 @@ BOOL GetOpenFileName(OPENFILENAMEA* dialog) {
   return call ? call(dialog) : FALSE;
 }
 
-BOOL PlaySoundAsync(const char* fileName) {
-  static const auto call = Bind<BOOL(WINAPI*)(const char*, UINT)>("winmm.dll", "sndPlaySoundA");
-  return call ? call(fileName, SND_ASYNC) : FALSE;
+// A file that cannot be played stays silent: no system sound in its place.
+BOOL PlaySoundAsync(const wchar_t* fileName) {
+  static const auto call = Bind<BOOL(WINAPI*)(const wchar_t*, HMODULE, DWORD)>("winmm.dll", "PlaySoundW");
+  return call ? call(fileName, nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT) : FALSE;
 }
 
-BOOL ShellExecuteEx(SHELLEXECUTEINFOA* info) {
-  static const auto call = Bind<BOOL(WINAPI*)(SHELLEXECUTEINFOA*)>("shell32.dll", "ShellExecuteExA");
+BOOL ShellExecuteEx(SHELLEXECUTEINFOW* info) {
+  static const auto call = Bind<BOOL(WINAPI*)(SHELLEXECUTEINFOW*)>("shell32.dll", "ShellExecuteExW");
   if (call) return call(info);
   SetLastError(ERROR_PROC_NOT_FOUND);
   return FALSE;

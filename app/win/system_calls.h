@@ -18,8 +18,8 @@ UINT DragQueryFile(HDROP drop, UINT index, char* file, UINT size);
 void DragFinish(HDROP drop);
 BOOL ShowObjectProperties(HWND owner, DWORD kind, const wchar_t* object, const wchar_t* page);
 BOOL GetOpenFileName(OPENFILENAMEA* dialog);
-BOOL PlaySoundAsync(const char* fileName);
-BOOL ShellExecuteEx(SHELLEXECUTEINFOA* info);
+BOOL PlaySoundAsync(const wchar_t* fileName);
+BOOL ShellExecuteEx(SHELLEXECUTEINFOW* info);
 // COM for this thread, and one object of a class by its interface.
 HRESULT CoInitializeEx(DWORD model);
 HRESULT CoCreateInstance(REFCLSID object, REFIID iid, void** instance);
