@@ -53,6 +53,17 @@ else
   failed=$((failed + 1))
 fi
 
+# No text goes through an ANSI function of the platform.
+echo "== text_imports"
+if bash scripts/text-imports.sh >"$logs/text_imports.log" 2>&1; then
+  echo "   PASS text_imports"
+  passed=$((passed + 1))
+else
+  echo "   FAIL text_imports"
+  sed 's/^/   | /' "$logs/text_imports.log"
+  failed=$((failed + 1))
+fi
+
 # Fuzzing: each reader of outside files gets a bounded run from its seeds.
 fuzz_seconds=${VANTOR_FUZZ_SECONDS:-20}
 for target in archive help_text memory_profile; do

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Fails when the built program or the hook library calls an ANSI ("...A")
+# function of the platform: a text passed through one is converted to the
+# system's code page, and what does not fit it turns into '?'. Reads the
+# import tables of QX.exe and "QXLib .dll", and the names the program binds at
+# run time (the texts it hands to GetProcAddress, found among its strings).
+#
+#   bash scripts/text-imports.sh [program folder]   (default dist/Vantor)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+folder=${1:-$root/dist/Vantor}
+objdump=x86_64-w64-mingw32-objdump
+strings=x86_64-w64-mingw32-strings
+
+# A-suffixed names that pass no text of ours through the code page.
+allowed=(
+  GetStartupInfoA    # the C run-time's start-up: reads the show flag, no text
+  CreateEventA       # winpthreads: unnamed events
+  CreateSemaphoreA   # winpthreads: unnamed semaphores
+  OutputDebugStringA # winpthreads: its own ASCII debug texts
+  # The settings file keeps its bytes in the system's code page: read and
+  # written as bytes, decoded by the program itself.
+  GetPrivateProfileIntA
+  GetPrivateProfileStringA
+  GetPrivateProfileSectionA
+  GetPrivateProfileSectionNamesA
+  WritePrivateProfileStringA
+  WritePrivateProfileSectionA
+)
+
+# ---- KNOWN UNTIL MERGED (temporary) ----------------------------------------
+# ANSI calls of the window layer and the start-up code, converted on another
+# branch. Empty this list once that branch is merged; the check names any
+# entry that no longer appears.
+known_until_merged=(
+  AppendMenuA CallWindowProcA CreateFontA CreateWindowExA DefWindowProcA DispatchMessageA
+  DragQueryFileA GetClassInfoExA GetClassLongPtrA GetMessageA GetOpenFileNameA GetTextExtentPoint32A
+  GetWindowLongPtrA GetWindowTextA GetWindowTextLengthA IsDialogMessageA LoadCursorA LoadImageA
+  MessageBoxA PeekMessageA PostMessageA RegisterClassExA RegisterWindowMessageA SendMessageA
+  SetWindowLongPtrA SetWindowTextA Shell_NotifyIconA SystemParametersInfoA
+  CreateFileMappingA GetModuleHandleA GetSystemDirectoryA LoadLibraryA
+)
+# ---- end of KNOWN UNTIL MERGED ---------------------------------------------
+
+declare -A pass
+for name in "${allowed[@]}" "${known_until_merged[@]}"; do pass[$name]=1; done
+
+# Imported names: the hint/name rows of objdump's import tables.
+imports() { "$objdump" -p "$1" | awk '/^\tDLL Name:/ {on = 1; next} on && NF == 3 && $1 ~ /^[0-9a-f]+$/ {print $3}'; }
+# Names bound by GetProcAddress: plain identifiers in the image that end in an
+# upper-case A after a lower-case letter or digit, as the ANSI functions do.
+bound() { "$strings" -n 5 "$1" | grep -xE '[A-Z][A-Za-z0-9_]*[a-z0-9]A' || true; }
+
+failed=0
+seen=""
+for file in "$folder/QX.exe" "$folder/QXLib .dll"; do
+  if [ ! -f "$file" ]; then
+    echo "FAIL missing: $file"
+    failed=1
+    continue
+  fi
+  names=$( { imports "$file"; bound "$file"; } | sort -u)
+  [ -n "$names" ] || { echo "FAIL no import read from $file"; failed=1; continue; }
+  for name in $names; do
+    [[ $name == *A ]] || continue
+    seen+=" $name "
+    if [ -z "${pass[$name]+x}" ]; then
+      echo "ANSI text function in $(basename "$file"): $name"
+      failed=1
+    fi
+  done
+done
+
+for name in "${known_until_merged[@]}"; do
+  [[ $seen == *" $name "* ]] || echo "note: $name is no longer used: take it off the known-until-merged list"
+done
+[ "$failed" -eq 0 ] && echo "No ANSI text function in QX.exe or QXLib .dll"
+exit "$failed"
