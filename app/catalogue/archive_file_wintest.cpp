@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include "base/testing/unicode_folder_win.h"
 #include "catalogue/archive_codec.h"
 #include "catalogue/key_codes.h"
 
@@ -96,6 +97,24 @@ TEST_F(ArchiveOnDiskTest, FailedWriteLeavesTheOldArchiveByteForByte) {
   std::string bytes;
   ASSERT_TRUE(file_->Read(bytes));
   EXPECT_EQ(bytes, old);
+}
+
+}  // namespace
+}  // namespace vantor::win
+
+namespace vantor::win {
+namespace {
+
+// A folder name outside the code page: written, replaced and read back there.
+TEST(ArchiveOnDiskUnicode, WritesReplacesAndReadsInAFolderOutsideTheCodePage) {
+  vantor::testing::UnicodeFolder folder;
+  ArchiveFileOnDisk file(folder.path() + kArchiveFileName);
+  ASSERT_TRUE(file.Write("first"));
+  ASSERT_TRUE(file.Write("second"));
+  std::string bytes;
+  ASSERT_TRUE(file.Read(bytes));
+  EXPECT_EQ(bytes, "second");
+  EXPECT_EQ(GetFileAttributesW(Wide(file.TemporaryPath()).c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/program_files.h"
+#include "base/testing/unicode_folder_win.h"
 #include "base/testing/win_test_folders.h"
 
 namespace vantor::win {
@@ -117,6 +119,26 @@ TEST(LanguageList, FoldersAreListedAndAnEmptyFolderIsFatal) {
 
   testing::TempFolder noLanguageFolder;
   EXPECT_EQ(FillFrom(noLanguageFolder.path(), "English").fatal, 1);
+}
+
+// Packs named outside the code page, in a program folder named outside it too:
+// found by the search and read by their path.
+TEST(LanguageList, PacksOutsideTheCodePageAreFoundAndRead) {
+  vantor::testing::UnicodeFolder program;
+  const std::string language = LanguageFolder(program.path());
+  CreateDirectoryW(Wide(language).c_str(), nullptr);
+  const HANDLE file = CreateFileW(Wide(language + "Українська.qxl").c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(file, "[Texts]", 7, &written, nullptr);
+  CloseHandle(file);
+
+  EXPECT_EQ(LanguageFolderSearch(program.path()).FindPackFiles(), std::vector<std::string>{"Українська.qxl"});
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(language + "Українська.qxl", bytes));
+  EXPECT_EQ(bytes, "[Texts]");
+  DeleteFileW(Wide(language + "Українська.qxl").c_str());
 }
 
 }  // namespace
