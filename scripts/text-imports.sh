@@ -42,6 +42,9 @@ known_until_merged=(
 )
 # ---- end of KNOWN UNTIL MERGED ---------------------------------------------
 
+# ANSI functions whose names carry no A: ToolHelp's first forms.
+unsuffixed=(Process32First Process32Next Module32First Module32Next)
+
 declare -A pass
 for name in "${allowed[@]}" "${known_until_merged[@]}"; do pass[$name]=1; done
 
@@ -49,7 +52,7 @@ for name in "${allowed[@]}" "${known_until_merged[@]}"; do pass[$name]=1; done
 imports() { "$objdump" -p "$1" | awk '/^\tDLL Name:/ {on = 1; next} on && NF == 3 && $1 ~ /^[0-9a-f]+$/ {print $3}'; }
 # Names bound by GetProcAddress: plain identifiers in the image that end in an
 # upper-case A after a lower-case letter or digit, as the ANSI functions do.
-bound() { "$strings" -n 5 "$1" | grep -xE '[A-Z][A-Za-z0-9_]*[a-z0-9]A' || true; }
+bound() { "$strings" -n 5 "$1" | grep -xE '[A-Z][A-Za-z0-9_]*[a-z0-9]A|(Process|Module)32(First|Next)' || true; }
 
 failed=0
 seen=""
@@ -62,6 +65,12 @@ for file in "$folder/QX.exe" "$folder/QXLib .dll"; do
   names=$( { imports "$file"; bound "$file"; } | sort -u)
   [ -n "$names" ] || { echo "FAIL no import read from $file"; failed=1; continue; }
   for name in $names; do
+    for plain in "${unsuffixed[@]}"; do
+      if [ "$name" == "$plain" ]; then
+        echo "ANSI text function in $(basename "$file"): $name"
+        failed=1
+      fi
+    done
     [[ $name == *A ]] || continue
     seen+=" $name "
     if [ -z "${pass[$name]+x}" ]; then

@@ -45,7 +45,12 @@ open(path, "wb").write(data)
 EOF
 set_switches "PROGRAM ManActProc 1" "PROGRAM ActionProc 1" "PROGRAM ConfirmExit 0"
 
-open_main_window
+if ! start_main_window; then
+  echo "FAIL main_window_appears"
+  wintree box 2>/dev/null | grep -a "id=65535"
+  cat "$PROGRAM_LOG"
+  exit 1
+fi
 check_equal program_starts_without_a_box "" "$(wintree box 2>/dev/null | grep -a 'id=65535')"
 
 spawn /dev/null wine notepad
