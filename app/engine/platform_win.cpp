@@ -106,8 +106,8 @@ PromptOwnerWindow::~PromptOwnerWindow() {
 // prompt. Made on the window thread, which owns it.
 std::uintptr_t PromptOwnerWindow::BringForward() {
   if (!window_)
-    window_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_LAYERED, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr,
-                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    window_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_LAYERED, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
   const HWND window = static_cast<HWND>(window_);
   if (!window) return 0;
   SetLayeredWindowAttributes(window, 0, 0, LWA_ALPHA);

@@ -127,8 +127,8 @@ TEST(LanguageList, PacksOutsideTheCodePageAreFoundAndRead) {
   vantor::testing::UnicodeFolder program;
   const std::string language = LanguageFolder(program.path());
   CreateDirectoryW(Wide(language).c_str(), nullptr);
-  const HANDLE file = CreateFileW(Wide(language + "Українська.qxl").c_str(), GENERIC_WRITE, 0, nullptr,
-                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(Wide(language + "Українська.qxl").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   DWORD written = 0;
   WriteFile(file, "[Texts]", 7, &written, nullptr);
