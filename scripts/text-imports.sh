@@ -42,8 +42,12 @@ known_until_merged=(
 )
 # ---- end of KNOWN UNTIL MERGED ---------------------------------------------
 
-# ANSI functions whose names carry no A: ToolHelp's first forms.
-unsuffixed=(Process32First Process32Next Module32First Module32Next)
+# ANSI functions whose names carry no A: ToolHelp's first forms, and the C
+# run-time's file and environment functions that take a path or name in the
+# code page (their wide forms begin with _w).
+unsuffixed=(Process32First Process32Next Module32First Module32Next
+  fopen freopen _open _sopen _stat _stat64 _access _findfirst _findfirst64 _getcwd _chdir _mkdir _rmdir
+  remove rename _unlink getenv _putenv system)
 
 declare -A pass
 for name in "${allowed[@]}" "${known_until_merged[@]}"; do pass[$name]=1; done
@@ -52,7 +56,7 @@ for name in "${allowed[@]}" "${known_until_merged[@]}"; do pass[$name]=1; done
 imports() { "$objdump" -p "$1" | awk '/^\tDLL Name:/ {on = 1; next} on && NF == 3 && $1 ~ /^[0-9a-f]+$/ {print $3}'; }
 # Names bound by GetProcAddress: plain identifiers in the image that end in an
 # upper-case A after a lower-case letter or digit, as the ANSI functions do.
-bound() { "$strings" -n 5 "$1" | grep -xE '[A-Z][A-Za-z0-9_]*[a-z0-9]A|(Process|Module)32(First|Next)' || true; }
+bound() { "$strings" -n 5 "$1" | grep -xE '[A-Za-z_][A-Za-z0-9_]*[a-z0-9]A|(Process|Module)32(First|Next)' || true; }
 
 failed=0
 seen=""
