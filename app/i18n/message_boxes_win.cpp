@@ -31,7 +31,7 @@ int WinMessageBoxes::Guarded(Show show) {
 }
 
 int WinMessageBoxes::GuardedMessageBox(const std::string& text, BoxKind kind) {
-  return Guarded([&] { return MessageBoxA(owner_, text.c_str(), kBoxTitle, BoxStyle(kind, inFront_)); });
+  return GuardedUtf8Box(text.c_str(), kind);
 }
 
 int WinMessageBoxes::GuardedFixedTextBox(FatalText text, BoxKind kind) {

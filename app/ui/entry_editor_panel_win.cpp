@@ -1,5 +1,6 @@
 #include "ui/entry_editor_panel_win.h"
 
+#include "base/wide_text_win.h"
 #include "engine/keyboard_probe_win.h"
 #include "ui/control_ids.h"
 #include "ui/launch_options_win.h"
@@ -21,10 +22,9 @@ std::vector<std::string> DroppedFiles(HDROP drop) {
   const UINT count = win::system_calls::DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
     const UINT length = win::system_calls::DragQueryFile(drop, i, nullptr, 0);
-    std::string file(length + 1, '\0');
-    win::system_calls::DragQueryFile(drop, i, file.data(), length + 1);
-    file.resize(length);
-    files.push_back(file);
+    std::vector<wchar_t> file(length + 1, L'\0');
+    const UINT copied = win::system_calls::DragQueryFile(drop, i, file.data(), length + 1);
+    files.push_back(win::Utf8(file.data(), static_cast<int>(copied)));
   }
   win::system_calls::DragFinish(drop);
   return files;
@@ -119,7 +119,7 @@ bool EntryEditorPanel::CreateControls(HFONT font) {
                                    win::Label::kLeft));
   // A word wider than this narrow column breaks inside rather than being cut off.
   const HWND warning = c_.keyConflictLabel.Handle();
-  SetWindowLongPtrA(warning, GWL_STYLE, GetWindowLongPtrA(warning, GWL_STYLE) | SS_EDITCONTROL);
+  SetWindowLongPtrW(warning, GWL_STYLE, GetWindowLongPtrW(warning, GWL_STYLE) | SS_EDITCONTROL);
   check(c_.launchOptionsButton.Create(editor, "", {6, 197, 51, 17}, Id(ControlId::LaunchOptionsButton), font));
 
   // The state of a new window: the three buttons and the sound controls off.
@@ -210,7 +210,7 @@ void EntryEditorPanel::WireFileDrops() {
   for (const auto& [box, which] : textBoxes) {
     box->onKeyUp = [&editor](int) { editor.UpdateSaveButton(); };
     // Accepting dropped files is this style; the shell library loads at the first drop.
-    SetWindowLongPtrA(box->Handle(), GWL_EXSTYLE, GetWindowLongPtrA(box->Handle(), GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
+    SetWindowLongPtrW(box->Handle(), GWL_EXSTYLE, GetWindowLongPtrW(box->Handle(), GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
     win::AllowFileDropsFromBelow(box->Handle());  // the shell's drop reaches an elevated program too
     box->onMessage = [&editor, which = which](UINT message, WPARAM wParam, LPARAM) {
       if (message == WM_DROPFILES) {
@@ -248,7 +248,7 @@ void EntryEditorPanel::WireKeyCapture() {
       const int key = static_cast<int>(wParam);
       if (ModifierBoxKeepsSystemKey(key)) return true;
       if (key == VK_UP || key == VK_DOWN) return false;
-      DefWindowProcA(box.Handle(), message, wParam, lParam);
+      DefWindowProcW(box.Handle(), message, wParam, lParam);
       return true;
     };
   }
