@@ -1,12 +1,11 @@
 #include "ui/entry_editor_panel_win.h"
 
-#include "base/wide_text_win.h"
 #include "engine/keyboard_probe_win.h"
 #include "ui/control_ids.h"
 #include "ui/launch_options_win.h"
+#include "win/dropped_files.h"
 #include "win/message_filter.h"
 #include "win/shortcut_win.h"
-#include "win/system_calls.h"
 
 namespace vantor {
 
@@ -16,23 +15,9 @@ MouseButton PressOf(int button) {
   return button == VK_MBUTTON ? MouseButton::MiddlePress : MouseButton::RightPress;
 }
 
-// The files of a drop, in the order the shell gives them.
-std::vector<std::string> DroppedFiles(HDROP drop) {
-  std::vector<std::string> files;
-  const UINT count = win::system_calls::DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0);
-  for (UINT i = 0; i < count; ++i) {
-    const UINT length = win::system_calls::DragQueryFile(drop, i, nullptr, 0);
-    std::vector<wchar_t> file(length + 1, L'\0');
-    const UINT copied = win::system_calls::DragQueryFile(drop, i, file.data(), length + 1);
-    files.push_back(win::Utf8(file.data(), static_cast<int>(copied)));
-  }
-  win::system_calls::DragFinish(drop);
-  return files;
-}
-
 // Only the first file of a drop counts; a shortcut gives what it starts.
 void DropOnEditor(EntryEditor& editor, EditorText box, HDROP drop) {
-  const std::vector<std::string> files = DroppedFiles(drop);
+  const std::vector<std::string> files = win::DroppedFiles(drop);
   win::ShortcutTarget shortcut;
   if (!files.empty() && win::ReadDroppedShortcut(files.front(), shortcut))
     editor.DropShortcut(box, shortcut.path, shortcut.arguments, shortcut.folder);
