@@ -10,10 +10,13 @@ namespace {
 
 // Loaded by its full path in the system folder, never from the search path.
 HMODULE SystemLibrary(const char* name) {
-  char folder[MAX_PATH] = {};
-  const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+  wchar_t path[MAX_PATH + 32] = {};
+  const UINT length = GetSystemDirectoryW(path, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return nullptr;
-  return LoadLibraryA((std::string(folder) + "\\" + name).c_str());
+  path[length] = L'\\';
+  for (std::size_t i = 0; name[i] && length + 2 + i < MAX_PATH + 32; ++i)  // the names are ASCII
+    path[length + 1 + i] = static_cast<wchar_t>(name[i]);
+  return LoadLibraryW(path);
 }
 
 template <typename Function>
