@@ -1,18 +1,24 @@
 // Texts outside the ANSI code page pass through the window layer unchanged.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <dlgs.h>
 #include <shlobj.h>
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/wide_text_win.h"
 #include "win/controls.h"
 #include "win/dpi_win.h"
+#include "base/testing/win_helpers.h"
 #include "win/dropped_files.h"
+#include "win/file_dialog.h"
 #include "win/tray_icon.h"
 #include "win/window.h"
 
@@ -130,6 +136,58 @@ TEST(UnicodeText, TheTrayFieldsAreCutOnAWholeCharacter) {
   EXPECT_EQ(copied("12345\xF0\x9F\x93\x81"), "12345\xF0\x9F\x93\x81");
   EXPECT_EQ(copied("\xC5\x81\xC3\xB3\x64\xC5\xBA\xC5\x81\xC3\xB3\x64\xC5\xBA"), "\xC5\x81\xC3\xB3\x64\xC5\xBA\xC5\x81\xC3\xB3\x64");
   EXPECT_EQ(copied(""), "");
+}
+
+// Answers the open-file dialog from inside its own loop: types a name into
+// the name box and presses Open (Cancel if the dialog is still there later).
+struct DialogAnswer {
+  static inline std::string name, seenTitle;
+  static inline int ticks = 0;
+  static HWND OpenDialog() {
+    HWND dialog = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+          wchar_t kind[16] = {};
+          GetClassNameW(window, kind, 16);
+          if (std::wstring_view(kind) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+          *reinterpret_cast<HWND*>(found) = window;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&dialog));
+    return dialog;
+  }
+  static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+    HWND dialog = OpenDialog();
+    if (!dialog) return;
+    if (++ticks == 1) {
+      wchar_t title[64] = {};
+      seenTitle = Utf8(title, GetWindowTextW(dialog, title, 64));
+      HWND box = GetDlgItem(dialog, cmb13);
+      SetWindowTextW(box ? box : GetDlgItem(dialog, edt1), Wide(name).c_str());
+      PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    } else if (ticks == 20) {
+      PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
+  }
+};
+
+TEST(UnicodeText, TheOpenFileDialogTakesAndGivesNamesBeyondTheCodePage) {
+  const std::string folder = testing::NewTempFolder("vantor-open") + kTexts[0] + "\\";
+  ASSERT_TRUE(CreateDirectoryW(Wide(folder).c_str(), nullptr));
+  const std::string file = folder + kTexts[2] + " " + kTexts[1] + ".exe";
+  CloseHandle(CreateFileW(Wide(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  DialogAnswer::name = kTexts[2] + " " + kTexts[1] + ".exe";  // found in the starting folder
+  const UINT_PTR timer = SetTimer(nullptr, 0, 100, &DialogAnswer::OnTimer);
+
+  OpenFileDialog dialog;
+  std::string chosen;
+  const bool chose = dialog.Choose(kTexts[1], "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x8B|*.exe",
+                                   folder, chosen);
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(DialogAnswer::seenTitle, kTexts[1]);
+  ASSERT_TRUE(chose);
+  EXPECT_EQ(chosen, file);
 }
 
 }  // namespace
