@@ -166,7 +166,7 @@ struct DialogAnswer {
       HWND box = GetDlgItem(dialog, cmb13);
       SetWindowTextW(box ? box : GetDlgItem(dialog, edt1), Wide(name).c_str());
       PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    } else if (ticks == 20) {
+    } else if (ticks >= 20) {  // each box in turn: a refusal may have opened one above the dialog
       PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     }
   }
@@ -178,6 +178,7 @@ TEST(UnicodeText, TheOpenFileDialogTakesAndGivesNamesBeyondTheCodePage) {
   const std::string file = folder + kTexts[2] + " " + kTexts[1] + ".exe";
   CloseHandle(CreateFileW(Wide(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
   DialogAnswer::name = kTexts[2] + " " + kTexts[1] + ".exe";  // found in the starting folder
+  DialogAnswer::ticks = 0;
   const UINT_PTR timer = SetTimer(nullptr, 0, 100, &DialogAnswer::OnTimer);
 
   OpenFileDialog dialog;
