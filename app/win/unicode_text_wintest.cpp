@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/testing/win_helpers.h"
 #include "base/wide_text_win.h"
 #include "win/controls.h"
 #include "win/dpi_win.h"
-#include "base/testing/win_helpers.h"
 #include "win/dropped_files.h"
 #include "win/file_dialog.h"
 #include "win/tray_icon.h"
@@ -134,7 +134,7 @@ TEST(UnicodeText, TheTrayFieldsAreCutOnAWholeCharacter) {
   // Six units and a pair: the pair would end one unit past the field.
   EXPECT_EQ(copied("123456\xF0\x9F\x93\x81"), "123456");
   EXPECT_EQ(copied("12345\xF0\x9F\x93\x81"), "12345\xF0\x9F\x93\x81");
-  EXPECT_EQ(copied("\xC5\x81\xC3\xB3\x64\xC5\xBA\xC5\x81\xC3\xB3\x64\xC5\xBA"), "\xC5\x81\xC3\xB3\x64\xC5\xBA\xC5\x81\xC3\xB3\x64");
+  EXPECT_EQ(copied(kTexts[2] + kTexts[2]), kTexts[2] + "\xC5\x81\xC3\xB3\x64");  // seven of eight units
   EXPECT_EQ(copied(""), "");
 }
 
@@ -183,8 +183,8 @@ TEST(UnicodeText, TheOpenFileDialogTakesAndGivesNamesBeyondTheCodePage) {
 
   OpenFileDialog dialog;
   std::string chosen;
-  const bool chose = dialog.Choose(kTexts[1], "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x8B|*.exe",
-                                   folder, chosen);
+  const std::string filter = kTexts[0] + "|*.exe";
+  const bool chose = dialog.Choose(kTexts[1], filter, folder, chosen);
   KillTimer(nullptr, timer);
   EXPECT_EQ(DialogAnswer::seenTitle, kTexts[1]);
   ASSERT_TRUE(chose);
