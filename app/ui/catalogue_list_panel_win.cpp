@@ -195,6 +195,9 @@ void CatalogueListPanel::ShowDataDamagedError() { s_.boxes.GuardedFixedTextBox(F
 
 // A report's box must keep its button on the screen: as many lines as the
 // work area holds in the message font, less the box's frame and button.
+// The record as Vista and later take it (with iPaddedBorderWidth).
+static_assert(sizeof(NONCLIENTMETRICSW) == 504);
+
 int CatalogueListPanel::ReportLineLimit() const {
   RECT work{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);

@@ -7,6 +7,9 @@
 
 namespace vantor::win {
 
+// The record's documented size (with the fields of Windows 2000 and later).
+static_assert(sizeof(OPENFILENAMEW) == (sizeof(void*) == 8 ? 152 : 88));
+
 bool OpenFileDialog::Choose(const std::string& title, const std::string& filter, const std::string& folder,
                             std::string& chosen) {
   // The platform wants the filter's parts separated by NULs and ended by two.
