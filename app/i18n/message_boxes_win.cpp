@@ -31,7 +31,7 @@ int WinMessageBoxes::Guarded(Show show) {
 }
 
 int WinMessageBoxes::GuardedMessageBox(const std::string& text, BoxKind kind) {
-  return Guarded([&] { return MessageBoxA(owner_, text.c_str(), kBoxTitle, BoxStyle(kind, inFront_)); });
+  return GuardedUtf8Box(text.c_str(), kind);
 }
 
 int WinMessageBoxes::GuardedFixedTextBox(FatalText text, BoxKind kind) {
@@ -40,7 +40,7 @@ int WinMessageBoxes::GuardedFixedTextBox(FatalText text, BoxKind kind) {
 
 int WinMessageBoxes::GuardedUtf8Box(const char* utf8Text, BoxKind kind) {
   return Guarded([&] {
-    return MessageBoxW(owner_, WideFromUtf8(utf8Text).c_str(), WideFromUtf8(kBoxTitle).c_str(), BoxStyle(kind, inFront_));
+    return MessageBoxW(owner_, Wide(utf8Text).c_str(), Wide(kBoxTitle).c_str(), BoxStyle(kind, inFront_));
   });
 }
 
@@ -50,7 +50,7 @@ void WinMessageBoxes::FatalMessage(FatalText text) {
   modalFree_ = false;
   const bool inFront = TakeForeground();
   // The texts are Russian: the wide box shows them right on any code page.
-  MessageBoxW(owner_, WideFromUtf8(FatalTextUtf8(text)).c_str(), WideFromUtf8(kBoxTitle).c_str(), BoxStyle(BoxKind::Error, inFront));
+  MessageBoxW(owner_, Wide(FatalTextUtf8(text)).c_str(), Wide(kBoxTitle).c_str(), BoxStyle(BoxKind::Error, inFront));
   if (hooks_.removeTrayIcon) hooks_.removeTrayIcon();
   std::exit(EXIT_FAILURE);
 }

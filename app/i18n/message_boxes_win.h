@@ -31,11 +31,12 @@ class WinMessageBoxes : public MessageBoxes {
     if (!fatal_) modalFree_ = free;
   }
 
+  // Every box shows its UTF-8 text through the wide function.
   int GuardedMessageBox(const std::string& text, BoxKind kind) override;
-  // One of the built-in texts in a guarded box, through the wide function like
-  // the fatal stop, but the program goes on (a damaged archive at the load command).
+  // One of the built-in texts in a guarded box, like the fatal stop, but the
+  // program goes on (a damaged archive at the load command).
   int GuardedFixedTextBox(FatalText text, BoxKind kind);
-  // A text of the program's own, in UTF-8, the same way (the about box).
+  // A text of the program's own (the about box).
   int GuardedUtf8Box(const char* utf8Text, BoxKind kind);
   // Ends the process with exit code 1 once the box is closed; writes nothing.
   [[noreturn]] void FatalMessage(FatalText text) override;

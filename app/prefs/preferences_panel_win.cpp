@@ -124,7 +124,7 @@ bool PreferencesPanel::Create(const PreferenceFrames& frames, HFONT font) {
   check(transparencyBox_.Create(program, kProgramColumn.Place(ProgramRowIndex(kTransparencyRow), 161, 25, 17),
                                 Id(ControlId::TranspValue), font, digits));
   // "255" in the program's font takes every pixel inside the box's frame.
-  SendMessageA(transparencyBox_.Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  SendMessageW(transparencyBox_.Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   check(programPriorityLabel_.Create(program, "", kProgramColumn.Place(ProgramRowIndex(kPriorityRow), 8, 70, 15, 3),
                                      Id(ControlId::PriorityLabel), font, win::Label::kLeft));
   check(programPriorityBox_.Create(program, kProgramColumn.Place(ProgramRowIndex(kPriorityRow), 80, 105, 0),
@@ -184,7 +184,7 @@ void PreferencesPanel::Wire() {
     // the first report would come again.
     if (priorityChoicePending_) return;
     priorityChoicePending_ = true;
-    PostMessageA(window_, kPriorityChosenMessage, 0, 0);
+    PostMessageW(window_, kPriorityChosenMessage, 0, 0);
   };
   languageBox_.onSelectionChange = [this] { OnLanguageChosen(); };
   languageBox_.onKeyDown = [this](int key) {

@@ -41,7 +41,7 @@ bool App::Create() {
   boxes_.SetOwner(window);
   boxes_.SetFatalHooks({[this] { catalogue_.ClearCatalogue(); }, [this] { tray_.Icon().Deactivate(); }});
   statusWorker_ = std::make_unique<StatusWorker>(statusProcesses_, [window] {
-    PostMessageA(window, kStatusResultMessage, 0, 0);
+    PostMessageW(window, kStatusResultMessage, 0, 0);
   });
   return true;
 }
@@ -55,7 +55,7 @@ void App::PreviewKey(const MSG& message) {
   // after the control has had the key with them held: a question box's
   // message loop would otherwise let Ctrl go first and turn Ctrl+S into an "s".
   const WindowShortcut shortcut = ShortcutFor(ShiftStateNow(), static_cast<int>(message.wParam));
-  if (shortcut != WindowShortcut::None) PostMessageA(window, kShortcutMessage, static_cast<WPARAM>(shortcut), 0);
+  if (shortcut != WindowShortcut::None) PostMessageW(window, kShortcutMessage, static_cast<WPARAM>(shortcut), 0);
 }
 
 // Tray commands go to the commands; Add, Save and Delete act only while
@@ -127,9 +127,9 @@ namespace {
 
 void DispatchOne(App& app, MSG& message) {
   app.PreviewKey(message);
-  if (app.Window() && IsDialogMessageA(app.Window(), &message)) return;
+  if (app.Window() && IsDialogMessageW(app.Window(), &message)) return;
   TranslateMessage(&message);
-  DispatchMessageA(&message);
+  DispatchMessageW(&message);
 }
 
 // Every turn is marked: the window thread must never stay busy for long, since
@@ -137,7 +137,7 @@ void DispatchOne(App& app, MSG& message) {
 // load the hook library, and their typing waits for it.
 int RunMessageLoop(App& app) {
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TraceTurnBegun(message.message);
     DispatchOne(app, message);
     TraceMark(TracePoint::TurnEnded);

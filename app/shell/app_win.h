@@ -120,7 +120,7 @@ class App final : private WindowEvents, private ProgramLoadTargets, private Lang
   // Processes are created on the worker; it tells the window when one is done.
   HWND startsWindow_ = nullptr;
   StartWorker starts_{starter_, &foregroundRights_,
-                      [this] { PostMessageA(startsWindow_, kStartsDoneMessage, 0, 0); }};
+                      [this] { PostMessageW(startsWindow_, kStartsDoneMessage, 0, 0); }};
   win::PromptOwnerWindow promptOwner_;
   ProgramLauncher launcher_{starter_, boxes_, texts_, notices_, workingSet_, &handoff_, &starts_, &promptOwner_};
   // One for the program's life: it remembers the last key event, so that a

@@ -32,7 +32,7 @@ void SplashWindow::Show(HWND owner) {
   if (HMENU menu = GetSystemMenu(window_, FALSE)) DeleteMenu(menu, SC_CLOSE, MF_BYCOMMAND);
   font_ = CreateUiFont(dpi);
   SplashLine(window_, L"Vantor", 17, font_, dpi);
-  SplashLine(window_, WideFromUtf8("\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB0 "
+  SplashLine(window_, Wide("\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB0 "
                       "\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x8B...")
             .c_str(),
         41, font_, dpi);

@@ -31,7 +31,7 @@ void TrayPanel::Create(UINT callbackMessage) {
   tray_ = std::make_unique<win::TrayIcon>(s_.window.Handle(), callbackMessage);
 }
 
-void TrayPanel::SendMinimize() { SendMessageA(s_.window.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0); }
+void TrayPanel::SendMinimize() { SendMessageW(s_.window.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0); }
 
 void TrayPanel::HideWindow() { ShowWindow(s_.window.Handle(), SW_HIDE); }
 
@@ -51,7 +51,7 @@ void TrayPanel::ShowTrayMenu() {
   if (chosen >= 0) commands_.ExecuteCommand(chosen);
 }
 
-void TrayPanel::RequestClose() { PostMessageA(s_.window.Handle(), WM_CLOSE, 0, 0); }
+void TrayPanel::RequestClose() { PostMessageW(s_.window.Handle(), WM_CLOSE, 0, 0); }
 
 void TrayPanel::OnTrayMessage(LPARAM mouseMessage) {
   TrayMouse event = TrayMouse::Other;

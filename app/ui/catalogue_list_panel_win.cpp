@@ -53,7 +53,7 @@ bool CatalogueListPanel::OnListMessage(UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
     case WM_RBUTTONUP: {
       list_.Focus();
-      const auto hit = static_cast<std::uint32_t>(SendMessageA(list_.Handle(), LB_ITEMFROMPOINT, 0, lParam));
+      const auto hit = static_cast<std::uint32_t>(SendMessageW(list_.Handle(), LB_ITEMFROMPOINT, 0, lParam));
       list_.Select(RowAtRightRelease(hit, list_.Count()));
       editor_->SelectionChanged();
       break;  // the list goes on to ask for its context menu
@@ -119,13 +119,13 @@ void CatalogueListPanel::RunListCommandNow(int command) {
 
 void CatalogueListPanel::ShowFileProperties() {
   const std::string path = editor_->TypedPath();
-  win::system_calls::ShowObjectProperties(window_, SHOP_FILEPATH, win::WideFromAnsi(path).c_str(), nullptr);
+  win::system_calls::ShowObjectProperties(window_, SHOP_FILEPATH, win::Wide(path).c_str(), nullptr);
   s_.workingSet.Trim();
 }
 
 void CatalogueListPanel::OnDragMessage(UINT message, WPARAM, LPARAM lParam) {
   const auto rowAtMouse = [&] {
-    return static_cast<std::uint32_t>(SendMessageA(list_.Handle(), LB_ITEMFROMPOINT, 0, lParam));
+    return static_cast<std::uint32_t>(SendMessageW(list_.Handle(), LB_ITEMFROMPOINT, 0, lParam));
   };
   switch (message) {
     case WM_LBUTTONDOWN:
@@ -195,13 +195,16 @@ void CatalogueListPanel::ShowDataDamagedError() { s_.boxes.GuardedFixedTextBox(F
 
 // A report's box must keep its button on the screen: as many lines as the
 // work area holds in the message font, less the box's frame and button.
+// The record as Vista and later take it (with iPaddedBorderWidth).
+static_assert(sizeof(NONCLIENTMETRICSW) == 504);
+
 int CatalogueListPanel::ReportLineLimit() const {
   RECT work{};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-  NONCLIENTMETRICSA metrics{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof(metrics);
   int lineHeight = 16;
-  if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0) && metrics.lfMessageFont.lfHeight)
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0) && metrics.lfMessageFont.lfHeight)
     lineHeight = (metrics.lfMessageFont.lfHeight < 0 ? -metrics.lfMessageFont.lfHeight : metrics.lfMessageFont.lfHeight) + 4;
   return ReportLinesForHeight(work.bottom - work.top, lineHeight);
 }

@@ -3,9 +3,9 @@
 #include "engine/keyboard_probe_win.h"
 #include "ui/control_ids.h"
 #include "ui/launch_options_win.h"
+#include "win/dropped_files.h"
 #include "win/message_filter.h"
 #include "win/shortcut_win.h"
-#include "win/system_calls.h"
 
 namespace vantor {
 
@@ -15,24 +15,9 @@ MouseButton PressOf(int button) {
   return button == VK_MBUTTON ? MouseButton::MiddlePress : MouseButton::RightPress;
 }
 
-// The files of a drop, in the order the shell gives them.
-std::vector<std::string> DroppedFiles(HDROP drop) {
-  std::vector<std::string> files;
-  const UINT count = win::system_calls::DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0);
-  for (UINT i = 0; i < count; ++i) {
-    const UINT length = win::system_calls::DragQueryFile(drop, i, nullptr, 0);
-    std::string file(length + 1, '\0');
-    win::system_calls::DragQueryFile(drop, i, file.data(), length + 1);
-    file.resize(length);
-    files.push_back(file);
-  }
-  win::system_calls::DragFinish(drop);
-  return files;
-}
-
 // Only the first file of a drop counts; a shortcut gives what it starts.
 void DropOnEditor(EntryEditor& editor, EditorText box, HDROP drop) {
-  const std::vector<std::string> files = DroppedFiles(drop);
+  const std::vector<std::string> files = win::DroppedFiles(drop);
   win::ShortcutTarget shortcut;
   if (!files.empty() && win::ReadDroppedShortcut(files.front(), shortcut))
     editor.DropShortcut(box, shortcut.path, shortcut.arguments, shortcut.folder);
@@ -119,7 +104,7 @@ bool EntryEditorPanel::CreateControls(HFONT font) {
                                    win::Label::kLeft));
   // A word wider than this narrow column breaks inside rather than being cut off.
   const HWND warning = c_.keyConflictLabel.Handle();
-  SetWindowLongPtrA(warning, GWL_STYLE, GetWindowLongPtrA(warning, GWL_STYLE) | SS_EDITCONTROL);
+  SetWindowLongPtrW(warning, GWL_STYLE, GetWindowLongPtrW(warning, GWL_STYLE) | SS_EDITCONTROL);
   check(c_.launchOptionsButton.Create(editor, "", {6, 197, 51, 17}, Id(ControlId::LaunchOptionsButton), font));
 
   // The state of a new window: the three buttons and the sound controls off.
@@ -210,7 +195,7 @@ void EntryEditorPanel::WireFileDrops() {
   for (const auto& [box, which] : textBoxes) {
     box->onKeyUp = [&editor](int) { editor.UpdateSaveButton(); };
     // Accepting dropped files is this style; the shell library loads at the first drop.
-    SetWindowLongPtrA(box->Handle(), GWL_EXSTYLE, GetWindowLongPtrA(box->Handle(), GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
+    SetWindowLongPtrW(box->Handle(), GWL_EXSTYLE, GetWindowLongPtrW(box->Handle(), GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
     win::AllowFileDropsFromBelow(box->Handle());  // the shell's drop reaches an elevated program too
     box->onMessage = [&editor, which = which](UINT message, WPARAM wParam, LPARAM) {
       if (message == WM_DROPFILES) {
@@ -248,7 +233,7 @@ void EntryEditorPanel::WireKeyCapture() {
       const int key = static_cast<int>(wParam);
       if (ModifierBoxKeepsSystemKey(key)) return true;
       if (key == VK_UP || key == VK_DOWN) return false;
-      DefWindowProcA(box.Handle(), message, wParam, lParam);
+      DefWindowProcW(box.Handle(), message, wParam, lParam);
       return true;
     };
   }

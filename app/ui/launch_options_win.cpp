@@ -81,14 +81,14 @@ std::optional<LaunchOptions> LaunchOptionsDialog::Run(HWND owner, win::WinMessag
   ShowLaunchOptions(*this, options, notCopy);  // after showing: it focuses a box
   MSG message;
   while (!done_ && Handle()) {
-    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got <= 0) {
       PostQuitMessage(static_cast<int>(message.wParam));  // leave it for the main loop
       break;
     }
-    if (IsDialogMessageA(Handle(), &message)) continue;
+    if (IsDialogMessageW(Handle(), &message)) continue;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
   // The owner comes back before this window goes, so that it keeps the activation.
   EnableWindow(owner, TRUE);

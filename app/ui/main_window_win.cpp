@@ -1,5 +1,6 @@
 #include "ui/main_window_win.h"
 
+#include "base/wide_text_win.h"
 #include "i18n/fixed_texts.h"
 #include "ui/window_snap.h"
 #include "win/dpi_win.h"
@@ -14,6 +15,8 @@ constexpr win::ScaledFrame kFrame{{MainWindow::kClientWidth, MainWindow::kClient
                                   0};
 
 }  // namespace
+
+void MainWindow::SetTitle(const std::string& title) { SetWindowTextW(Handle(), win::Wide(title).c_str()); }
 
 MainWindow::~MainWindow() {
   Destroy();
@@ -30,7 +33,7 @@ bool MainWindow::Create(const main_layout::OptionFrames& optionFrames) {
   frame_ = kFrame.OuterSize(dpi);
   // Centred on the screen's work area.
   RECT work{};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   SetWindowPos(Handle(), nullptr, work.left + (work.right - work.left - frame_.cx) / 2,
                work.top + (work.bottom - work.top - frame_.cy) / 2, frame_.cx, frame_.cy,
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -79,19 +82,19 @@ void MainWindow::SetTopmost(bool on) {
 }
 
 void MainWindow::SetOpacity(int value) {
-  const LONG_PTR style = GetWindowLongPtrA(Handle(), GWL_EXSTYLE);
+  const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_EXSTYLE);
   if (value >= 255) {
-    SetWindowLongPtrA(Handle(), GWL_EXSTYLE, style & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
+    SetWindowLongPtrW(Handle(), GWL_EXSTYLE, style & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
     return;
   }
-  SetWindowLongPtrA(Handle(), GWL_EXSTYLE, style | WS_EX_LAYERED);
+  SetWindowLongPtrW(Handle(), GWL_EXSTYLE, style | WS_EX_LAYERED);
   SetLayeredWindowAttributes(Handle(), 0, static_cast<BYTE>(value), LWA_ALPHA);
 }
 
 void MainWindow::SnapWindow(WINDOWPOS& position, int distance) const {
   if (position.flags & SWP_NOMOVE) return;
   RECT work{};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   int width = position.cx, height = position.cy;
   if (position.flags & SWP_NOSIZE) {
     RECT frame{};

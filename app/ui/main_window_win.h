@@ -51,7 +51,7 @@ class MainWindow : public win::Window, public WindowLook {
   HFONT Font() const { return font_; }
   const MainFrames& Frames() const { return frames_; }
 
-  void SetTitle(const std::string& title) { SetWindowTextA(Handle(), title.c_str()); }
+  void SetTitle(const std::string& title);
   // The frames' captions; others are ignored.
   void SetCaption(GuiCaption control, const std::string& text);
 

@@ -2,8 +2,10 @@
 
 #include <windowsx.h>
 
+#include <cwchar>
 #include <vector>
 
+#include "base/wide_text_win.h"
 #include "win/dpi_win.h"
 
 namespace vantor::win {
@@ -24,12 +26,12 @@ template <typename List>
 int WidestItem(const List& list) {
   HWND window = list.Handle();
   HDC dc = GetDC(window);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
   int widest = 0;
   for (int i = 0; i < list.Count(); ++i) {
-    const std::string text = list.ItemText(i);
+    const WideText text = Wide(list.ItemText(i));
     SIZE size{};
-    if (GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size) && size.cx > widest)
+    if (GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(wcslen(text.c_str())), &size) && size.cx > widest)
       widest = size.cx;
   }
   SelectObject(dc, old);
@@ -48,37 +50,38 @@ Control::~Control() {
 // a window property, a call to its server on every message, which made filling
 // the list with 1000 rows take a second instead of milliseconds.
 void Control::Unhook(HWND window) {
-  SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-  if (GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Control::Subclass))
-    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+  SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  if (GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Control::Subclass))
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
 }
 
 // The wrapper is also kept in the control's user data: a notification to the
 // parent names only the child's handle.
 Control* Control::ControlOf(HWND window) {
-  return window ? reinterpret_cast<Control*>(GetWindowLongPtrA(window, GWLP_USERDATA)) : nullptr;
+  return window ? reinterpret_cast<Control*>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
 }
+
+void Control::SetText(const std::string& text) { SetWindowTextW(hwnd_, Wide(text).c_str()); }
 
 std::string Control::Text() const {
-  const int length = GetWindowTextLengthA(hwnd_);
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const int copied = GetWindowTextA(hwnd_, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-  return text;
+  const int length = GetWindowTextLengthW(hwnd_);
+  std::vector<wchar_t> text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+  const int copied = GetWindowTextW(hwnd_, text.data(), static_cast<int>(text.size()));
+  return Utf8(text.data(), copied > 0 ? copied : 0);
 }
 
-bool Control::Create(HWND parent, const char* className, const std::string& text, DWORD style, DWORD exStyle,
+bool Control::Create(HWND parent, const wchar_t* className, const std::string& text, DWORD style, DWORD exStyle,
                      Placement at96, int id, HFONT font) {
   at96_ = at96;
   const Placement at = ScaledPlacement(at96, WindowDpi(parent));
-  hwnd_ = CreateWindowExA(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, at.x, at.y, at.width,
-                          at.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                          GetModuleHandleA(nullptr), nullptr);
+  hwnd_ = CreateWindowExW(exStyle, className, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | style, at.x, at.y,
+                          at.width, at.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                          GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) return false;
-  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   original_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::Subclass)));
+      SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::Subclass)));
   if (!original_) {
     DestroyWindow(hwnd_);
     hwnd_ = nullptr;
@@ -99,7 +102,7 @@ void Control::PlaceAllAnew(HWND topLevel, int dpi, HFONT font) {
         if (Control* control = ControlOf(child)) {
           const Placement at = ScaledPlacement(control->at96_, scale.dpi);
           SetWindowPos(child, nullptr, at.x, at.y, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
-          SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(scale.font), TRUE);
+          SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(scale.font), TRUE);
           control->OnFontChanged();
         }
         return TRUE;
@@ -125,24 +128,24 @@ LRESULT CALLBACK Control::Subclass(HWND window, UINT message, WPARAM wParam, LPA
   // A wrapper that went while another procedure was put above ours: the
   // control's own class procedure is what ours replaced.
   if (!self)
-    return CallWindowProcA(reinterpret_cast<WNDPROC>(GetClassLongPtrA(window, GCLP_WNDPROC)), window, message,
+    return CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC)), window, message,
                            wParam, lParam);
   const WNDPROC original = self->original_;
   if (message == WM_NCDESTROY) {
     // The window goes before its wrapper: the wrapper then has nothing to remove.
     self->Unhook(window);
     self->hwnd_ = nullptr;
-    return CallWindowProcA(original, window, message, wParam, lParam);
+    return CallWindowProcW(original, window, message, wParam, lParam);
   }
   if (self->onMessage && self->onMessage(message, wParam, lParam)) return 0;
   if (const int button = MouseButtonOf(message); button && self->onMouseDown) self->onMouseDown(button);
   LRESULT result = 0;
   if (self->OnOwnMessage(message, wParam, lParam, result)) return result;
-  return CallWindowProcA(original, window, message, wParam, lParam);
+  return CallWindowProcW(original, window, message, wParam, lParam);
 }
 
 bool GroupBox::Create(HWND parent, const std::string& caption, Placement at, HFONT font, Options options) {
-  return Control::Create(parent, "BUTTON", caption, BS_GROUPBOX | (options.centred ? BS_CENTER : 0) | WS_CLIPSIBLINGS,
+  return Control::Create(parent, L"BUTTON", caption, BS_GROUPBOX | (options.centred ? BS_CENTER : 0) | WS_CLIPSIBLINGS,
                          WS_EX_CONTROLPARENT, at, 0, font);
 }
 
@@ -169,7 +172,7 @@ bool GroupBox::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
       // The controls inside draw on the window's background, as the window's own children do.
-      result = SendMessageA(GetAncestor(Handle(), GA_ROOT), message, wParam, lParam);
+      result = SendMessageW(GetAncestor(Handle(), GA_ROOT), message, wParam, lParam);
       return true;
     default:
       return Control::OnOwnMessage(message, wParam, lParam, result);
@@ -177,7 +180,7 @@ bool GroupBox::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
 }
 
 bool Label::Create(HWND parent, const std::string& text, Placement at, int id, HFONT font, Options options) {
-  return Control::Create(parent, "STATIC", text, SS_NOTIFY | (options.centred ? SS_CENTER : SS_LEFT), 0, at, id, font);
+  return Control::Create(parent, L"STATIC", text, SS_NOTIFY | (options.centred ? SS_CENTER : SS_LEFT), 0, at, id, font);
 }
 
 bool EditBox::Create(HWND parent, Placement at, int id, HFONT font, Options options) {
@@ -187,16 +190,16 @@ bool EditBox::Create(HWND parent, Placement at, int id, HFONT font, Options opti
   if (options.tabStop) style |= WS_TABSTOP;
   swallowEnterAndEsc_ = options.swallowEnterAndEsc;
   wantAllKeys_ = options.wantAllKeys;
-  if (!Control::Create(parent, "EDIT", "", style, 0, at, id, font)) return false;
+  if (!Control::Create(parent, L"EDIT", "", style, 0, at, id, font)) return false;
   // Narrow boxes (three digits in 25 pixels) need every pixel for the text.
-  SendMessageA(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
+  SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
   if (options.maxLength > 0) SetMaxLength(options.maxLength);
   return true;
 }
 
 void EditBox::CaretToEnd() {
-  const int length = GetWindowTextLengthA(Handle());
-  SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(length), length);
+  const int length = GetWindowTextLengthW(Handle());
+  SendMessageW(Handle(), EM_SETSEL, static_cast<WPARAM>(length), length);
 }
 
 void EditBox::OnCommand(int code) {
@@ -222,27 +225,27 @@ void ButtonBase::OnCommand(int code) {
 }
 
 bool CheckBox::Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font) {
-  return Control::Create(parent, "BUTTON", caption, BS_AUTOCHECKBOX | WS_TABSTOP, 0, at, id, font);
+  return Control::Create(parent, L"BUTTON", caption, BS_AUTOCHECKBOX | WS_TABSTOP, 0, at, id, font);
 }
 
 bool RadioButton::Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font,
                          Options options) {
-  return Control::Create(parent, "BUTTON", caption,
+  return Control::Create(parent, L"BUTTON", caption,
                          BS_AUTORADIOBUTTON | (options.firstOfGroup ? WS_GROUP | WS_TABSTOP : 0),
                          0, at, id, font);
 }
 
 bool PushButton::Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font) {
-  return Control::Create(parent, "BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, 0, at, id, font);
+  return Control::Create(parent, L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, 0, at, id, font);
 }
 
 bool PushButton::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_SETFOCUS:
-      SendMessageA(Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+      SendMessageW(Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
       break;
     case WM_KILLFOCUS:
-      SendMessageA(Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+      SendMessageW(Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
       break;
     case WM_GETDLGCODE: {
       // Enter reaches the focused button instead of the dialog manager.
@@ -273,19 +276,18 @@ bool PushButton::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 }
 
 bool ListBox::Create(HWND parent, Placement at, int id, HFONT font) {
-  return Control::Create(parent, "LISTBOX", "",
+  return Control::Create(parent, L"LISTBOX", "",
                          LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_BORDER | WS_TABSTOP, 0,
                          at, id, font);
 }
 
 std::string ListBox::ItemText(int index) const {
-  const LRESULT length = SendMessageA(Handle(), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  const LRESULT length = SendMessageW(Handle(), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
   if (length == LB_ERR) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1, L'\0');
   const LRESULT copied =
-      SendMessageA(Handle(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
-  return text;
+      SendMessageW(Handle(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  return copied == LB_ERR ? std::string() : Utf8(text.data(), static_cast<int>(copied));
 }
 
 void ListBox::SetItemText(int index, const std::string& text) {
@@ -294,17 +296,17 @@ void ListBox::SetItemText(int index, const std::string& text) {
   Insert(index, text);
   if (selected) Select(index);
   RECT row{};
-  if (SendMessageA(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&row)) != LB_ERR)
+  if (SendMessageW(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&row)) != LB_ERR)
     InvalidateRect(Handle(), &row, TRUE);
 }
 
 void ListBox::Insert(int index, const std::string& text) {
-  SendMessageA(Handle(), LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageW(Handle(), LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
 void ListBox::FitHorizontalExtent() {
   fitted_ = true;
-  SendMessageA(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestItem(*this) + 5), 0);
+  SendMessageW(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestItem(*this) + 5), 0);
 }
 
 void ListBox::OnCommand(int code) {
@@ -314,27 +316,26 @@ void ListBox::OnCommand(int code) {
 
 bool DropDownList::Create(HWND parent, Placement at, int id, HFONT font) {
   // The height given is that of the opened list; the closed box takes the font's.
-  return Control::Create(parent, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
+  return Control::Create(parent, L"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
                          {at.x, at.y, at.width, 200}, id, font);
 }
 
 void DropDownList::Append(const std::string& text) {
-  SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
 std::string DropDownList::ItemText(int index) const {
-  const LRESULT length = SendMessageA(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  const LRESULT length = SendMessageW(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
   if (length == CB_ERR) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1, L'\0');
   const LRESULT copied =
-      SendMessageA(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(copied == CB_ERR ? 0 : static_cast<std::size_t>(copied));
-  return text;
+      SendMessageW(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  return copied == CB_ERR ? std::string() : Utf8(text.data(), static_cast<int>(copied));
 }
 
 void DropDownList::FitHorizontalExtent() {
   fitted_ = true;
-  SendMessageA(Handle(), CB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestItem(*this) + 5), 0);
+  SendMessageW(Handle(), CB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestItem(*this) + 5), 0);
 }
 
 void DropDownList::OnCommand(int code) {

@@ -28,7 +28,7 @@ class Control {
 
   HWND Handle() const { return hwnd_; }
   int Id() const { return GetDlgCtrlID(hwnd_); }
-  void SetText(const std::string& text) { SetWindowTextA(hwnd_, text.c_str()); }
+  void SetText(const std::string& text);
   std::string Text() const;
   void Enable(bool enabled) { EnableWindow(hwnd_, enabled ? TRUE : FALSE); }
   bool Enabled() const { return IsWindowEnabled(hwnd_) != FALSE; }
@@ -49,7 +49,7 @@ class Control {
   static void PlaceAllAnew(HWND topLevel, int dpi, HFONT font);
 
  protected:
-  bool Create(HWND parent, const char* className, const std::string& text, DWORD style, DWORD exStyle,
+  bool Create(HWND parent, const wchar_t* className, const std::string& text, DWORD style, DWORD exStyle,
               Placement at96, int id, HFONT font);
   virtual void OnCommand(int /*code*/) {}
   virtual bool OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -100,8 +100,8 @@ class EditBox : public Control {
     bool wantAllKeys = false;  // Tab and Enter reach the box instead of the dialog manager
   };
   bool Create(HWND parent, Placement at, int id, HFONT font, Options options);
-  void SetMaxLength(int length) { SendMessageA(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(length), 0); }
-  void SelectAll() { SendMessageA(Handle(), EM_SETSEL, 0, -1); }
+  void SetMaxLength(int length) { SendMessageW(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(length), 0); }
+  void SelectAll() { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
   void CaretToEnd();
 
   std::function<void()> onChange;
@@ -129,8 +129,8 @@ class ButtonBase : public Control {
 class CheckBox : public ButtonBase {
  public:
   bool Create(HWND parent, const std::string& caption, Placement at, int id, HFONT font);
-  bool Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-  void SetChecked(bool on) { SendMessageA(Handle(), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
+  bool Checked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+  void SetChecked(bool on) { SendMessageW(Handle(), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
 };
 
 class RadioButton : public CheckBox {
@@ -153,15 +153,15 @@ class PushButton : public ButtonBase {
 class ListBox : public Control {
  public:
   bool Create(HWND parent, Placement at, int id, HFONT font);
-  int Count() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCOUNT, 0, 0)); }
+  int Count() const { return static_cast<int>(SendMessageW(Handle(), LB_GETCOUNT, 0, 0)); }
   std::string ItemText(int index) const;
   void SetItemText(int index, const std::string& text);
   void Insert(int index, const std::string& text);
   void Append(const std::string& text) { Insert(-1, text); }
-  void Erase(int index) { SendMessageA(Handle(), LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
-  void Clear() { SendMessageA(Handle(), LB_RESETCONTENT, 0, 0); }
-  int Selected() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCURSEL, 0, 0)); }
-  void Select(int index) { SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+  void Erase(int index) { SendMessageW(Handle(), LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
+  void Clear() { SendMessageW(Handle(), LB_RESETCONTENT, 0, 0); }
+  int Selected() const { return static_cast<int>(SendMessageW(Handle(), LB_GETCURSEL, 0, 0)); }
+  void Select(int index) { SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
   // The widest row in the list's font, plus 5 pixels; fitted again when the
   // font changes with the DPI.
   void FitHorizontalExtent();
@@ -182,12 +182,12 @@ class ListBox : public Control {
 class DropDownList : public Control {
  public:
   bool Create(HWND parent, Placement at, int id, HFONT font);
-  int Count() const { return static_cast<int>(SendMessageA(Handle(), CB_GETCOUNT, 0, 0)); }
+  int Count() const { return static_cast<int>(SendMessageW(Handle(), CB_GETCOUNT, 0, 0)); }
   void Append(const std::string& text);
-  void Clear() { SendMessageA(Handle(), CB_RESETCONTENT, 0, 0); }
+  void Clear() { SendMessageW(Handle(), CB_RESETCONTENT, 0, 0); }
   std::string ItemText(int index) const;
-  int Selected() const { return static_cast<int>(SendMessageA(Handle(), CB_GETCURSEL, 0, 0)); }
-  void Select(int index) { SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+  int Selected() const { return static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0)); }
+  void Select(int index) { SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
   // The widest item in the list's font, plus 5 pixels; fitted again when
   // the font changes with the DPI.
   void FitHorizontalExtent();

@@ -6,7 +6,7 @@ namespace {
 
 template <typename Call>
 Call User32Call(const char* name) {
-  return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), name)));
+  return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
 }
 
 // The frame's thickness around the client area at `dpi`.
@@ -40,8 +40,8 @@ Placement ScaledPlacement(Placement at96, int dpi) { return ScaleToDpi(at96, dpi
 
 HFONT CreateUiFont(int dpi) {
   constexpr int kCharacterHeight96 = -12;
-  return CreateFontA(Scaled(kCharacterHeight96, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Tahoma");
+  return CreateFontW(Scaled(kCharacterHeight96, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
 }
 
 SIZE ScaledFrame::OuterSize(int dpi) const {

@@ -6,7 +6,7 @@ namespace vantor::win {
 
 bool AllowMessageFromBelow(HWND window, UINT message) {
   constexpr DWORD kAllow = 1;  // MSGFLT_ALLOW, and MSGFLT_ADD of the older call
-  const HMODULE user32 = GetModuleHandleA("user32.dll");
+  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
   // Windows 7 and later: for this window only.
   using FilterOfWindow = BOOL(WINAPI*)(HWND, UINT, DWORD, void*);
   if (const auto filter = reinterpret_cast<FilterOfWindow>(

@@ -1,5 +1,7 @@
 #include "win/popup_menu.h"
 
+#include "base/wide_text_win.h"
+
 namespace vantor::win {
 
 HMENU PopupMenu::Build(int parent) const {
@@ -8,12 +10,13 @@ HMENU PopupMenu::Build(int parent) const {
     const Item& item = items_[static_cast<std::size_t>(position)];
     if (item.parent != parent || !item.visible) continue;
     switch (item.kind) {
-      case Kind::Separator: AppendMenuA(menu, MF_SEPARATOR, 0, nullptr); break;
+      case Kind::Separator: AppendMenuW(menu, MF_SEPARATOR, 0, nullptr); break;
       case Kind::Submenu:
-        AppendMenuA(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(Build(position)), item.caption.c_str());
+        AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(Build(position)),
+                    Wide(item.caption).c_str());
         break;
       case Kind::Item:
-        AppendMenuA(menu, MF_STRING, kFirstCommand + static_cast<UINT>(position), item.caption.c_str());
+        AppendMenuW(menu, MF_STRING, kFirstCommand + static_cast<UINT>(position), Wide(item.caption).c_str());
         break;
     }
   }
@@ -28,7 +31,7 @@ int PopupMenu::Track(HWND owner, POINT at) const {
   DestroyMenu(menu);  // the submenus go with it
   // The menu closes properly when the owner gets a message after it (a known
   // need of notification-area menus).
-  PostMessageA(owner, WM_NULL, 0, 0);
+  PostMessageW(owner, WM_NULL, 0, 0);
   return PositionOf(chosen);
 }
 

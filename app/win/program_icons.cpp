@@ -1,5 +1,6 @@
 #include "win/program_icons.h"
 
+#include "base/wide_text_win.h"
 #include "win/dpi_win.h"
 
 namespace vantor::win {
@@ -7,7 +8,7 @@ namespace vantor::win {
 namespace {
 
 HICON LoadIconFile(const std::string& file, int size) {
-  return static_cast<HICON>(LoadImageA(nullptr, file.c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE));
+  return static_cast<HICON>(LoadImageW(nullptr, Wide(file).c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE));
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ bool ProgramIcons::Show(const std::string& folder, int dpi, HWND window, TrayIco
   const HICON trayIcon = LoadIconFile(folder + "QX_Tray.ico", Scaled(16, dpi));
   if (!trayIcon) return false;
   const HICON windowIcon = LoadIconFile(folder + "QX.ico", Scaled(32, dpi));
-  if (windowIcon) SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(windowIcon));
+  if (windowIcon) SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(windowIcon));
   tray.SetIcon(trayIcon);
   if (tray_) DestroyIcon(tray_);
   tray_ = trayIcon;

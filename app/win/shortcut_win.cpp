@@ -34,20 +34,20 @@ bool ReadShortcut(const std::string& shortcutFile, ShortcutTarget& target) {
   if (FAILED(apartment) && apartment != RPC_E_CHANGED_MODE) return false;
   bool read = false;
   {
-    ComPointer<IShellLinkA> link;
+    ComPointer<IShellLinkW> link;
     ComPointer<IPersistFile> file;
-    char text[MAX_PATH * 4] = {};
-    if (SUCCEEDED(system_calls::CoCreateInstance(CLSID_ShellLink, IID_IShellLinkA, reinterpret_cast<void**>(&link.p))) &&
+    wchar_t text[MAX_PATH * 4] = {};  // the arguments may run past MAX_PATH
+    if (SUCCEEDED(system_calls::CoCreateInstance(CLSID_ShellLink, IID_IShellLinkW, reinterpret_cast<void**>(&link.p))) &&
         SUCCEEDED(link.p->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file.p))) &&
-        SUCCEEDED(file.p->Load(WideFromAnsi(shortcutFile).c_str(), STGM_READ)) &&
+        SUCCEEDED(file.p->Load(Wide(shortcutFile).c_str(), STGM_READ)) &&
         link.p->GetPath(text, MAX_PATH, nullptr, 0) == S_OK && text[0]) {
-      target.path = text;
-      text[0] = '\0';
-      link.p->GetArguments(text, sizeof text);
-      target.arguments = text;
-      text[0] = '\0';
+      target.path = Utf8(text);
+      text[0] = L'\0';
+      link.p->GetArguments(text, MAX_PATH * 4);
+      target.arguments = Utf8(text);
+      text[0] = L'\0';
       link.p->GetWorkingDirectory(text, MAX_PATH);
-      target.folder = text;
+      target.folder = Utf8(text);
       read = true;
     }
   }

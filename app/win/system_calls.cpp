@@ -10,10 +10,13 @@ namespace {
 
 // Loaded by its full path in the system folder, never from the search path.
 HMODULE SystemLibrary(const char* name) {
-  char folder[MAX_PATH] = {};
-  const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+  wchar_t path[MAX_PATH + 32] = {};
+  const UINT length = GetSystemDirectoryW(path, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return nullptr;
-  return LoadLibraryA((std::string(folder) + "\\" + name).c_str());
+  path[length] = L'\\';
+  for (std::size_t i = 0; name[i] && length + 2 + i < MAX_PATH + 32; ++i)  // the names are ASCII
+    path[length + 1 + i] = static_cast<wchar_t>(name[i]);
+  return LoadLibraryW(path);
 }
 
 template <typename Function>
@@ -24,13 +27,13 @@ Function Bind(const char* library, const char* name) {
 
 }  // namespace
 
-BOOL NotifyIcon(DWORD message, NOTIFYICONDATAA* data) {
-  static const auto call = Bind<BOOL(WINAPI*)(DWORD, NOTIFYICONDATAA*)>("shell32.dll", "Shell_NotifyIconA");
+BOOL NotifyIcon(DWORD message, NOTIFYICONDATAW* data) {
+  static const auto call = Bind<BOOL(WINAPI*)(DWORD, NOTIFYICONDATAW*)>("shell32.dll", "Shell_NotifyIconW");
   return call ? call(message, data) : FALSE;
 }
 
-UINT DragQueryFile(HDROP drop, UINT index, char* file, UINT size) {
-  static const auto call = Bind<UINT(WINAPI*)(HDROP, UINT, char*, UINT)>("shell32.dll", "DragQueryFileA");
+UINT DragQueryFile(HDROP drop, UINT index, wchar_t* file, UINT size) {
+  static const auto call = Bind<UINT(WINAPI*)(HDROP, UINT, wchar_t*, UINT)>("shell32.dll", "DragQueryFileW");
   return call ? call(drop, index, file, size) : 0;
 }
 
@@ -45,8 +48,8 @@ BOOL ShowObjectProperties(HWND owner, DWORD kind, const wchar_t* object, const w
   return call ? call(owner, kind, object, page) : FALSE;
 }
 
-BOOL GetOpenFileName(OPENFILENAMEA* dialog) {
-  static const auto call = Bind<BOOL(WINAPI*)(OPENFILENAMEA*)>("comdlg32.dll", "GetOpenFileNameA");
+BOOL GetOpenFileName(OPENFILENAMEW* dialog) {
+  static const auto call = Bind<BOOL(WINAPI*)(OPENFILENAMEW*)>("comdlg32.dll", "GetOpenFileNameW");
   return call ? call(dialog) : FALSE;
 }
 

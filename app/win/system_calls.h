@@ -13,11 +13,12 @@
 
 namespace vantor::win::system_calls {
 
-BOOL NotifyIcon(DWORD message, NOTIFYICONDATAA* data);
-UINT DragQueryFile(HDROP drop, UINT index, char* file, UINT size);
+BOOL NotifyIcon(DWORD message, NOTIFYICONDATAW* data);
+// `size` and the result in UTF-16 units.
+UINT DragQueryFile(HDROP drop, UINT index, wchar_t* file, UINT size);
 void DragFinish(HDROP drop);
 BOOL ShowObjectProperties(HWND owner, DWORD kind, const wchar_t* object, const wchar_t* page);
-BOOL GetOpenFileName(OPENFILENAMEA* dialog);
+BOOL GetOpenFileName(OPENFILENAMEW* dialog);
 BOOL PlaySoundAsync(const wchar_t* fileName);
 BOOL ShellExecuteEx(SHELLEXECUTEINFOW* info);
 // COM for this thread, and one object of a class by its interface.

@@ -1,26 +1,20 @@
 #include "win/tray_icon.h"
 
-#include <cstring>
-
+#include "base/wide_text_win.h"
 #include "win/system_calls.h"
-#include "win/text_cut.h"
 
 namespace vantor::win {
 
-namespace {
-
-bool AnsiLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
-
-std::string CutForField(const std::string& text, std::size_t capacity) {
-  return CutAtCharacter(text, capacity - 1, AnsiLeadByte);
+void CopyCutWide(wchar_t* field, std::size_t capacity, const std::string& text) {
+  const WideText wide = Wide(text);
+  const wchar_t* units = wide.c_str();
+  std::size_t length = 0;
+  while (units[length] && length + 1 < capacity) ++length;
+  // A surrogate pair is one character: its first half alone would show as a box.
+  if (length > 0 && units[length] && units[length - 1] >= 0xD800 && units[length - 1] <= 0xDBFF) --length;
+  for (std::size_t i = 0; i < length; ++i) field[i] = units[i];
+  field[length] = L'\0';
 }
-
-void CopyCut(char* field, std::size_t capacity, const std::string& text) {
-  const std::string cut = CutForField(text, capacity);
-  std::memcpy(field, cut.c_str(), cut.size() + 1);
-}
-
-}  // namespace
 
 void TrayIcon::SetIcon(HICON icon) {
   icon_ = icon;
@@ -28,7 +22,7 @@ void TrayIcon::SetIcon(HICON icon) {
 }
 
 void TrayIcon::SetTooltip(const std::string& text) {
-  tooltip_ = CutForField(text, 64);
+  tooltip_ = text;
   if (Active()) Notify(NIM_MODIFY);
 }
 
@@ -50,33 +44,41 @@ void CALLBACK TrayIcon::OnRetryTimer(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 UINT TrayIcon::TaskbarCreatedMessage() {
-  static const UINT message = RegisterWindowMessageA("TaskbarCreated");
+  static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
   return message;
 }
 
+// The record's sizes as documented for NOTIFYICONDATAW: the platform refuses
+// any other (Wine takes them all).
+#ifdef _WIN64
+static_assert(NOTIFYICONDATAW_V1_SIZE == 168 && NOTIFYICONDATAW_V2_SIZE == 952);
+#else
+static_assert(NOTIFYICONDATAW_V1_SIZE == 152 && NOTIFYICONDATAW_V2_SIZE == 936);
+#endif
+
 bool TrayIcon::Notify(DWORD action) {
   // The first version of the record: all the icon, tip and callback need.
-  NOTIFYICONDATAA data{};
-  data.cbSize = NOTIFYICONDATAA_V1_SIZE;
+  NOTIFYICONDATAW data{};
+  data.cbSize = NOTIFYICONDATAW_V1_SIZE;
   data.hWnd = window_;
   data.uID = kIconId;
   data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   data.uCallbackMessage = callback_;
   data.hIcon = icon_;
-  CopyCut(data.szTip, 64, tooltip_);
+  CopyCutWide(data.szTip, 64, tooltip_);
   return system_calls::NotifyIcon(action, &data) != FALSE;
 }
 
 bool TrayIcon::ShowBalloon(const std::string& text, const std::string& title, DWORD iconKind, UINT timeoutSeconds) {
   // The second version of the record, in the size of this build's layout: a
   // 64-bit build that passes the 32-bit size (488) is refused.
-  NOTIFYICONDATAA data{};
-  data.cbSize = NOTIFYICONDATAA_V2_SIZE;
+  NOTIFYICONDATAW data{};
+  data.cbSize = NOTIFYICONDATAW_V2_SIZE;
   data.hWnd = window_;
   data.uID = kIconId;
   data.uFlags = NIF_INFO;
-  CopyCut(data.szInfo, sizeof(data.szInfo), text);
-  CopyCut(data.szInfoTitle, sizeof(data.szInfoTitle), title);
+  CopyCutWide(data.szInfo, sizeof(data.szInfo) / sizeof(wchar_t), text);
+  CopyCutWide(data.szInfoTitle, sizeof(data.szInfoTitle) / sizeof(wchar_t), title);
   data.uTimeout = timeoutSeconds * 1000;
   data.dwInfoFlags = iconKind;
   return system_calls::NotifyIcon(NIM_MODIFY, &data) != FALSE;

@@ -11,6 +11,10 @@
 
 namespace vantor::win {
 
+// Copies the UTF-8 `text` into a record's UTF-16 field of `capacity` units,
+// cut on a whole character so that the terminator fits.
+void CopyCutWide(wchar_t* field, std::size_t capacity, const std::string& text);
+
 class TrayIcon : private TrayIconPort {
  public:
   static constexpr UINT kIconId = 1;
@@ -20,7 +24,7 @@ class TrayIcon : private TrayIconPort {
   ~TrayIcon() override { Deactivate(); }
 
   void SetIcon(HICON icon);
-  // At most 63 bytes are kept, cut at a character of the ANSI code page.
+  // Shown cut to the record's 63 UTF-16 units, on a whole character.
   void SetTooltip(const std::string& text);
   const std::string& Tooltip() const { return tooltip_; }
   void Activate() { presence_.Show(); }

@@ -16,7 +16,8 @@ class Window {
   HWND Handle() const { return hwnd_; }
 
  protected:
-  // Registers the class on first use and creates the window; false on failure.
+  // Registers the class on first use and creates the window (Unicode, its
+  // procedure too); the names in UTF-8. False on failure.
   bool Create(const char* className, const char* title, DWORD style, DWORD exStyle, int x, int y, int width,
               int height, HWND owner);
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
