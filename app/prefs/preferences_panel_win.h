@@ -46,7 +46,6 @@ struct OptionRow {
   int captionKey;  // gui_text::k..., or GuiKeyOf(AddedText::...) for a text added since
   // What a click does besides storing the value; nullptr for nothing more.
   void (PreferencesPanel::*behaviour)(SettingId setting, bool on);
-  ControlId control;
 };
 
 class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTargets {
