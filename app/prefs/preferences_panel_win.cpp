@@ -45,6 +45,8 @@ bool Asked(MessageBoxes& boxes, const std::string& question) {
 using P = PreferencesPanel;
 
 // A check box is its row here, placed and numbered from its row (OptionBoxId).
+// A row added since the first packs names its caption's key and English
+// itself: {SettingId::X, 0, behaviour, {"GUI", "Key", "English"}}.
 constexpr OptionRow P::kProgramOptions[] = {
     {SettingId::AutoRun, gui_text::kAutoRun, &P::AutoRunValue},
     {SettingId::SavParOnMin, gui_text::kSavParOnMin, nullptr},
@@ -86,6 +88,17 @@ static_assert(main_layout::Fits(kFrames), "the option frames run past the window
 static_assert(OptionRowsFit(kProgramOptionIds, static_cast<int>(kProgramRows)) &&
                   OptionRowsFit(kListOptionIds, static_cast<int>(kListRows)),
               "a column's rows outnumber its ids");
+
+constexpr bool RowsHaveCaptions(const OptionRow* rows, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const AddedTextKey& own = rows[i].caption;
+    if ((rows[i].captionKey != 0) == (own.key != nullptr)) return false;
+    if (own.key && (own.section == nullptr || own.english == nullptr || *own.english == '\0')) return false;
+  }
+  return true;
+}
+static_assert(RowsHaveCaptions(P::kProgramOptions, kProgramRows) && RowsHaveCaptions(P::kListOptions, kListRows),
+              "each row has a caption key or a caption of its own with its English text");
 
 // The rows the first window had keep their places, and so their ids.
 template <std::size_t N>
@@ -232,6 +245,13 @@ void PreferencesPanel::GuiText(int key, const std::string& text) {
     if (kProgramOptions[i].captionKey == key) programOptions_[i].SetText(text);
   for (std::size_t i = 0; i < listOptions_.size(); ++i)
     if (kListOptions[i].captionKey == key) listOptions_[i].SetText(text);
+}
+
+void PreferencesPanel::PackTexts(const ProfileReader& pack) {
+  for (std::size_t i = 0; i < programOptions_.size(); ++i)
+    if (kProgramOptions[i].caption.key) programOptions_[i].SetText(PackTextOr(pack, kProgramOptions[i].caption));
+  for (std::size_t i = 0; i < listOptions_.size(); ++i)
+    if (kListOptions[i].caption.key) listOptions_[i].SetText(PackTextOr(pack, kListOptions[i].caption));
 }
 
 void PreferencesPanel::SetCaption(GuiCaption control, const std::string& text) {
