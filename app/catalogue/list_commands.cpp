@@ -69,7 +69,8 @@ void ClearList(ListCommandContext& c) {
 
 // Each command in ListCommand's order: the MESSAGES switch that asks before
 // it (SettingId::Count for a command that never asks), the question, and
-// what it does.
+// what it does. A question added since the first packs is an added text,
+// English built in: [](const LanguageTexts& t) { return t.added[AddedText::X]; }.
 struct ListCommandRow {
   ListCommand command;
   SettingId questionSwitch;

@@ -60,6 +60,9 @@ static_assert(sizeof(kAddedTextKeys) / sizeof(kAddedTextKeys[0]) == static_cast<
 
 constexpr const AddedTextKey& KeyOf(AddedText text) { return kAddedTextKeys[static_cast<std::size_t>(text)]; }
 
+// The pack's text for `key`, or its English when the pack lacks it or leaves it empty.
+std::string PackTextOr(const ProfileReader& pack, const AddedTextKey& key);
+
 // The key a GUI text of this kind reaches LanguagePackTargets::GuiText with,
 // past every numbered key, so that a table of controls can name either kind.
 constexpr int kFirstAddedGuiKey = 1000;

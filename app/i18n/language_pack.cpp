@@ -121,6 +121,7 @@ bool LoadLanguagePack(const std::string& programFolder, const std::string& name,
     if (std::string(KeyOf(text).section) == "GUI") targets.GuiText(GuiKeyOf(text), texts.added[text]);
   }
   targets.ShowAddedCaptions(texts.added);
+  targets.PackTexts(*pack);
 
   const std::string helpFile = pack->ReadText("HELP", "FileName", "");
   if (helpFile.empty()) return false;

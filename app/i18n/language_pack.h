@@ -52,6 +52,9 @@ class LanguagePackTargets {
   // The captions of controls added after the first packs, once their texts
   // are read (in English where the pack lacks them).
   virtual void ShowAddedCaptions(const AddedTexts& /*texts*/) {}
+  // Last, for controls that name their own text key and English beside them
+  // (PackTextOr): the pack.
+  virtual void PackTexts(const ProfileReader& /*pack*/) {}
 
  protected:
   ~LanguagePackTargets() = default;  // never deleted through the interface

@@ -181,6 +181,24 @@ TEST_F(LanguagePackTest, AddedTextsFallBackToEnglish) {
   EXPECT_EQ(texts_.added[AddedText::KeysTakenElsewhere], KeyOf(AddedText::KeysTakenElsewhere).english);
 }
 
+// A control that names its own key and English beside it reads the pack once
+// the pack has loaded, by the added texts' rule.
+TEST_F(LanguagePackTest, ControlsReadTheirOwnNamedKeysLast) {
+  for (const char* line : {"NamedProbe=Sonde\r\n", "NamedProbe=\r\n"}) {
+    std::string pack = PackText();
+    pack.insert(pack.find("[GUI]\r\n") + 7, line);
+    Write("Named.qxl", pack);
+    ASSERT_TRUE(Load("Named"));
+  }
+  Write("Plain.qxl", PackText());
+  ASSERT_TRUE(Load("Plain"));
+  EXPECT_EQ(targets_.packTexts, (std::vector<std::string>{"Sonde", "Probe", "Probe"}));
+  // A pack that stops early leaves the controls' texts as they were.
+  Write("Broken.qxl", PackText({{"GUI", "Str[5]", nullptr}}));
+  EXPECT_FALSE(Load("Broken"));
+  EXPECT_EQ(targets_.packTexts.size(), 3u);
+}
+
 TEST_F(LanguagePackTest, ExtraKeysAndSectionsAreIgnored) {
   Write("Extra.qxl", "[Other]\r\nStr[0]=other\r\n" + PackText() + "[GUI]\r\nStr[96]=extra\r\n");
   ASSERT_TRUE(Load("Extra"));

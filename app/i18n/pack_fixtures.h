@@ -71,8 +71,12 @@ class RecordingTargets : public LanguagePackTargets {
   }
   void GuiText(int key, const std::string& text) override { keyed[key].push_back(text); }
   void FitFixedLists() override { calls.push_back("fit"); }
+  void PackTexts(const ProfileReader& pack) override {
+    packTexts.push_back(PackTextOr(pack, {"GUI", "NamedProbe", "Probe"}));
+  }
 
   std::vector<std::string> calls;
+  std::vector<std::string> packTexts;  // the "NamedProbe" text each PackTexts read
   std::map<GuiCaption, std::vector<std::string>> captions;
   std::map<int, std::vector<std::string>> keyed;
   std::map<GuiList, std::vector<std::string>> items;

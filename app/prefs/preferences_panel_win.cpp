@@ -44,31 +44,34 @@ bool Asked(MessageBoxes& boxes, const std::string& question) {
 
 using P = PreferencesPanel;
 
-const OptionRow P::kProgramOptions[] = {
-    {SettingId::AutoRun, gui_text::kAutoRun, &P::AutoRunValue, ControlId::AutoRun},
-    {SettingId::SavParOnMin, gui_text::kSavParOnMin, nullptr, ControlId::SavParOnMin},
-    {SettingId::ManActProc, gui_text::kManActProc, nullptr, ControlId::ManActProc},
-    {SettingId::ManParAdd, gui_text::kManParAdd, nullptr, ControlId::ManParAdd},
-    {SettingId::ClrParAftAdd, gui_text::kClrParAftAdd, nullptr, ControlId::ClrParAftAdd},
-    {SettingId::NotProcKeys, gui_text::kNotProcKeys, nullptr, ControlId::NotProcKeys},
-    {SettingId::ConfirmExit, gui_text::kConfirmExit, nullptr, ControlId::ConfirmExit},
-    {SettingId::ShowWindow, gui_text::kShowWindow, nullptr, ControlId::ShowWindow},
-    {SettingId::StayOnTop, gui_text::kStayOnTop, &P::StayOnTop, ControlId::StayOnTop},
-    {SettingId::ShowAftStop, gui_text::kShowAftStop, nullptr, ControlId::ShowAftStop},
-    {SettingId::StopAftShow, gui_text::kStopAftShow, nullptr, ControlId::StopAftShow},
-    {SettingId::StartOnMin, gui_text::kStartOnMin, nullptr, ControlId::StartOnMin},
-    {SettingId::MinOnStart, gui_text::kMinOnStart, nullptr, ControlId::MinOnStart},
-    {SettingId::Snap, gui_text::kSnap, &P::SnapToEdges, ControlId::Snap},
+// A check box is its row here, placed and numbered from its row (OptionBoxId).
+// A row added since the first packs names its caption's key and English
+// itself: {SettingId::X, 0, behaviour, {"GUI", "Key", "English"}}.
+constexpr OptionRow P::kProgramOptions[] = {
+    {SettingId::AutoRun, gui_text::kAutoRun, &P::AutoRunValue},
+    {SettingId::SavParOnMin, gui_text::kSavParOnMin, nullptr},
+    {SettingId::ManActProc, gui_text::kManActProc, nullptr},
+    {SettingId::ManParAdd, gui_text::kManParAdd, nullptr},
+    {SettingId::ClrParAftAdd, gui_text::kClrParAftAdd, nullptr},
+    {SettingId::NotProcKeys, gui_text::kNotProcKeys, nullptr},
+    {SettingId::ConfirmExit, gui_text::kConfirmExit, nullptr},
+    {SettingId::ShowWindow, gui_text::kShowWindow, nullptr},
+    {SettingId::StayOnTop, gui_text::kStayOnTop, &P::StayOnTop},
+    {SettingId::ShowAftStop, gui_text::kShowAftStop, nullptr},
+    {SettingId::StopAftShow, gui_text::kStopAftShow, nullptr},
+    {SettingId::StartOnMin, gui_text::kStartOnMin, nullptr},
+    {SettingId::MinOnStart, gui_text::kMinOnStart, nullptr},
+    {SettingId::Snap, gui_text::kSnap, &P::SnapToEdges},
 };
 
-const OptionRow P::kListOptions[] = {
-    {SettingId::AutoNumb, gui_text::kAutoNumb, &P::ListSwitch, ControlId::AutoNumb},
-    {SettingId::DragDrop, gui_text::kDragDrop, nullptr, ControlId::DragDrop},
-    {SettingId::GoAftAdd, gui_text::kGoAftAdd, nullptr, ControlId::GoAftAdd},
-    {SettingId::GoAftDel, gui_text::kGoAftDel, nullptr, ControlId::GoAftDel},
-    {SettingId::ManCurPos, gui_text::kManCurPos, nullptr, ControlId::ManCurPos},
-    {SettingId::ShowStatus, gui_text::kShowStatus, &P::ListSwitch, ControlId::ShowStatus},
-    {SettingId::ShowKeys, gui_text::kShowKeys, &P::ListSwitch, ControlId::ShowKeys},
+constexpr OptionRow P::kListOptions[] = {
+    {SettingId::AutoNumb, gui_text::kAutoNumb, &P::ListSwitch},
+    {SettingId::DragDrop, gui_text::kDragDrop, nullptr},
+    {SettingId::GoAftAdd, gui_text::kGoAftAdd, nullptr},
+    {SettingId::GoAftDel, gui_text::kGoAftDel, nullptr},
+    {SettingId::ManCurPos, gui_text::kManCurPos, nullptr},
+    {SettingId::ShowStatus, gui_text::kShowStatus, &P::ListSwitch},
+    {SettingId::ShowKeys, gui_text::kShowKeys, &P::ListSwitch},
 };
 
 namespace {
@@ -82,6 +85,40 @@ constexpr layout::Column kListColumn = ListOptionsColumn(kListRows);
 constexpr layout::Column kAddColumn = AddPositionColumn();
 constexpr main_layout::OptionFrames kFrames = option_columns::Frames(kProgramRows, kListRows);
 static_assert(main_layout::Fits(kFrames), "the option frames run past the window's right column");
+static_assert(OptionRowsFit(kProgramOptionIds, static_cast<int>(kProgramRows)) &&
+                  OptionRowsFit(kListOptionIds, static_cast<int>(kListRows)),
+              "a column's rows outnumber its ids");
+
+constexpr bool RowsHaveCaptions(const OptionRow* rows, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const AddedTextKey& own = rows[i].caption;
+    if ((rows[i].captionKey != 0) == (own.key != nullptr)) return false;
+    if (own.key && (own.section == nullptr || own.english == nullptr || *own.english == '\0')) return false;
+  }
+  return true;
+}
+static_assert(RowsHaveCaptions(P::kProgramOptions, kProgramRows) && RowsHaveCaptions(P::kListOptions, kListRows),
+              "each row has a caption key or a caption of its own with its English text");
+
+// The rows the first window had keep their places, and so their ids.
+template <std::size_t N>
+constexpr bool RowsBegin(const OptionRow* rows, const SettingId (&settings)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (rows[i].setting != settings[i]) return false;
+  return true;
+}
+constexpr SettingId kFirstProgramRows[] = {SettingId::AutoRun,     SettingId::SavParOnMin,  SettingId::ManActProc,
+                                           SettingId::ManParAdd,   SettingId::ClrParAftAdd, SettingId::NotProcKeys,
+                                           SettingId::ConfirmExit, SettingId::ShowWindow,   SettingId::StayOnTop,
+                                           SettingId::ShowAftStop, SettingId::StopAftShow,  SettingId::StartOnMin,
+                                           SettingId::MinOnStart,  SettingId::Snap};
+constexpr SettingId kFirstListRows[] = {SettingId::AutoNumb, SettingId::DragDrop,  SettingId::GoAftAdd,
+                                        SettingId::GoAftDel, SettingId::ManCurPos, SettingId::ShowStatus,
+                                        SettingId::ShowKeys};
+static_assert(std::size(kFirstProgramRows) == static_cast<std::size_t>(kProgramOptionIds.firstRowCount) &&
+                  std::size(kFirstListRows) == static_cast<std::size_t>(kListOptionIds.firstRowCount) &&
+                  RowsBegin(P::kProgramOptions, kFirstProgramRows) && RowsBegin(P::kListOptions, kFirstListRows),
+              "the first rows keep their places: the desktop tests and other programs know their ids");
 
 constexpr ControlId kAddPositionIds[4] = {ControlId::AddAtTop, ControlId::AddInMiddle, ControlId::AddAtEnd,
                                           ControlId::AddAtPosition};
@@ -90,12 +127,14 @@ constexpr ControlId kAddPositionIds[4] = {ControlId::AddAtTop, ControlId::AddInM
 constexpr std::size_t ProgramRowIndex(ProgramRow row) { return kProgramRows + row; }
 
 // A column of option check boxes, one per row, in `frame`.
-bool CreateOptionColumn(std::vector<win::CheckBox>& boxes, const OptionRow* rows, const layout::Column& column,
+bool CreateOptionColumn(std::vector<win::CheckBox>& boxes, const OptionIdRange& ids, const layout::Column& column,
                         HWND frame, int width, HFONT font) {
   bool ok = true;
   std::size_t slot = 0;
   for (win::CheckBox& box : boxes) {
-    ok = box.Create(frame, "", column.Place(slot, 8, width, kCheckHeight), Id(rows[slot].control), font) && ok;
+    ok = box.Create(frame, "", column.Place(slot, 8, width, kCheckHeight), OptionBoxId(ids, static_cast<int>(slot)),
+                    font) &&
+         ok;
     ++slot;
     box.UseHandCursor();
   }
@@ -112,7 +151,7 @@ PreferencesPanel::PreferencesPanel(const PreferenceServices& services)
 bool PreferencesPanel::Create(const PreferenceFrames& frames, HFONT font) {
   using win::EditBox;
   window_ = frames.window;
-  bool ok = CreateOptionColumn(programOptions_, kProgramOptions, kProgramColumn, frames.programOptions, 178, font);
+  bool ok = CreateOptionColumn(programOptions_, kProgramOptionIds, kProgramColumn, frames.programOptions, 178, font);
   auto check = [&ok](bool created) { ok = ok && created; };
 
   HWND program = frames.programOptions;
@@ -134,7 +173,7 @@ bool PreferencesPanel::Create(const PreferenceFrames& frames, HFONT font) {
   check(languageBox_.Create(program, kProgramColumn.Place(ProgramRowIndex(kLanguageRow), 80, 105, 0),
                             Id(ControlId::Language), font));
 
-  check(CreateOptionColumn(listOptions_, kListOptions, kListColumn, frames.listOptions, 177, font));
+  check(CreateOptionColumn(listOptions_, kListOptionIds, kListColumn, frames.listOptions, 177, font));
 
   HWND add = frames.addPosition;
   for (int i = 0; i < 4; ++i)
@@ -206,6 +245,13 @@ void PreferencesPanel::GuiText(int key, const std::string& text) {
     if (kProgramOptions[i].captionKey == key) programOptions_[i].SetText(text);
   for (std::size_t i = 0; i < listOptions_.size(); ++i)
     if (kListOptions[i].captionKey == key) listOptions_[i].SetText(text);
+}
+
+void PreferencesPanel::PackTexts(const ProfileReader& pack) {
+  for (std::size_t i = 0; i < programOptions_.size(); ++i)
+    if (kProgramOptions[i].caption.key) programOptions_[i].SetText(PackTextOr(pack, kProgramOptions[i].caption));
+  for (std::size_t i = 0; i < listOptions_.size(); ++i)
+    if (kListOptions[i].caption.key) listOptions_[i].SetText(PackTextOr(pack, kListOptions[i].caption));
 }
 
 void PreferencesPanel::SetCaption(GuiCaption control, const std::string& text) {

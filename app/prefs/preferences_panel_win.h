@@ -43,10 +43,12 @@ class PreferencesPanel;
 // One option check box. Its place is its row's slot in the group's column.
 struct OptionRow {
   SettingId setting;
-  int captionKey;  // gui_text::k..., or GuiKeyOf(AddedText::...) for a text added since
+  int captionKey;  // gui_text::k..., or GuiKeyOf(AddedText::...); 0 for a caption of its own
   // What a click does besides storing the value; nullptr for nothing more.
   void (PreferencesPanel::*behaviour)(SettingId setting, bool on);
-  ControlId control;
+  // A caption of its own, for a row added since the first packs: its pack
+  // key and its English text, {"GUI", "Key", "English"}.
+  AddedTextKey caption{};
 };
 
 class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTargets {
@@ -61,6 +63,7 @@ class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTarg
 
   // The language pack's texts for the panel's controls; others are ignored.
   void GuiText(int key, const std::string& text);
+  void PackTexts(const ProfileReader& pack);  // the rows' own captions
   void SetCaption(GuiCaption control, const std::string& text);
   void AddPriorityItem(const std::string& text) { programPriorityBox_.Append(text); }
   void FitPriorityList();

@@ -80,6 +80,7 @@ class App final : private WindowEvents, private ProgramLoadTargets, private Lang
   void SetMenuItem(GuiMenu menu, int position, const std::string& text) override;
   void FitFixedLists() override;
   void ShowAddedCaptions(const AddedTexts& texts) override { editor_.ShowAddedCaptions(texts); }
+  void PackTexts(const ProfileReader& pack) override { prefs_.PackTexts(pack); }
   void CollectSettingsForSave();
 
   // shutdown_win.cpp

@@ -46,35 +46,14 @@ enum class ControlId : int {
   AddButton = 133,
   SaveButton = 134,
   DeleteButton = 135,
-  // The program options, named for their settings.
-  AutoRun = 136,
-  SavParOnMin = 137,
-  ManActProc = 138,
-  ManParAdd = 139,
-  ClrParAftAdd = 140,
-  NotProcKeys = 141,
-  ConfirmExit = 142,
-  ShowWindow = 143,
-  StayOnTop = 144,
-  ShowAftStop = 145,
-  StopAftShow = 146,
-  StartOnMin = 147,
-  MinOnStart = 148,
-  Snap = 149,
+  // 136 to 149: the program options' first check boxes (OptionBoxId below).
   TransparencyLabel = 150,
   TranspValue = 151,
   PriorityLabel = 152,
   Priority = 153,
   LanguageLabel = 154,
   Language = 155,
-  // The list options, named for their settings.
-  AutoNumb = 156,
-  DragDrop = 157,
-  GoAftAdd = 158,
-  GoAftDel = 159,
-  ManCurPos = 160,
-  ShowStatus = 161,
-  ShowKeys = 162,
+  // 156 to 162: the list options' first check boxes (OptionBoxId below).
   // The add position.
   AddAtTop = 163,
   AddInMiddle = 164,
@@ -88,5 +67,32 @@ enum class ControlId : int {
 };
 
 constexpr int Id(ControlId control) { return static_cast<int>(control); }
+
+// The option check boxes take their ids from their rows' places in the
+// preferences panel's tables (tests/desktop/lib.sh names them by their
+// settings): the rows the first window had keep the numbers they had, and a
+// row added to a column takes the next number of the column's later range.
+struct OptionIdRange {
+  int first;          // the id of row 0
+  int firstRowCount;  // how many rows have first, first + 1, ...
+  int later;          // the id of row firstRowCount
+  int laterCount;     // how many rows the later range holds
+};
+inline constexpr OptionIdRange kProgramOptionIds{136, 14, 1000, 50};
+inline constexpr OptionIdRange kListOptionIds{156, 7, 1050, 50};
+
+constexpr int OptionBoxId(const OptionIdRange& range, int row) {
+  return row < range.firstRowCount ? range.first + row : range.later + (row - range.firstRowCount);
+}
+constexpr bool OptionRowsFit(const OptionIdRange& range, int rows) {
+  return rows <= range.firstRowCount + range.laterCount;
+}
+
+static_assert(OptionBoxId(kProgramOptionIds, 13) + 1 == Id(ControlId::TransparencyLabel) &&
+                  OptionBoxId(kListOptionIds, 0) == Id(ControlId::Language) + 1 &&
+                  OptionBoxId(kListOptionIds, 6) + 1 == Id(ControlId::AddAtTop) &&
+                  Id(ControlId::LaunchOptionsButton) < kProgramOptionIds.later &&
+                  kProgramOptionIds.later + kProgramOptionIds.laterCount <= kListOptionIds.later,
+              "the option boxes' ids sit between the other controls' without meeting them");
 
 }  // namespace vantor

@@ -285,6 +285,20 @@ declare -A QX_ID=()
 while read -r name value; do
   QX_ID[$name]=$value
 done < <(sed -nE 's/^[[:space:]]*([A-Za-z0-9_]+) = ([0-9]+),.*/\1 \2/p' "$root/app/ui/control_ids.h")
+# The option check boxes, named for their settings, take their ids from their
+# rows' places in the panel's tables (OptionBoxId in control_ids.h).
+qx_option_ids() {
+  local table=$1 first first_rows later row=0 setting
+  read -r first first_rows later < <(sed -nE "s/.*$2\{([0-9]+), ([0-9]+), ([0-9]+),.*/\1 \2 \3/p" \
+    "$root/app/ui/control_ids.h")
+  while read -r setting; do
+    if ((row < first_rows)); then QX_ID[$setting]=$((first + row)); else QX_ID[$setting]=$((later + row - first_rows)); fi
+    row=$((row + 1))
+  done < <(sed -n "/^constexpr OptionRow P::$table\[\] = {/,/^};/s/^ *{SettingId::\([A-Za-z0-9_]*\),.*/\1/p" \
+    "$root/app/prefs/preferences_panel_win.cpp")
+}
+qx_option_ids kProgramOptions kProgramOptionIds
+qx_option_ids kListOptions kListOptionIds
 
 control() {
   local id=${QX_ID[$1]:-$1} tree line
