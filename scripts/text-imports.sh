@@ -28,19 +28,6 @@ allowed=(
   WritePrivateProfileSectionA
 )
 
-# ---- KNOWN UNTIL MERGED (temporary) ----------------------------------------
-# ANSI calls of the window layer and the start-up code, converted on another
-# branch. Empty this list once that branch is merged; the check names any
-# entry that no longer appears.
-known_until_merged=(
-  AppendMenuA CallWindowProcA CreateFontA CreateWindowExA DefWindowProcA DispatchMessageA
-  DragQueryFileA GetClassInfoExA GetClassLongPtrA GetMessageA GetOpenFileNameA GetTextExtentPoint32A
-  GetWindowLongPtrA GetWindowTextA GetWindowTextLengthA IsDialogMessageA LoadCursorA LoadImageA
-  MessageBoxA PeekMessageA PostMessageA RegisterClassExA RegisterWindowMessageA SendMessageA
-  SetWindowLongPtrA SetWindowTextA Shell_NotifyIconA SystemParametersInfoA
-  CreateFileMappingA GetModuleHandleA GetSystemDirectoryA LoadLibraryA
-)
-# ---- end of KNOWN UNTIL MERGED ---------------------------------------------
 
 # ANSI functions whose names carry no A: ToolHelp's first forms, and the C
 # run-time's file and environment functions that take a path or name in the
@@ -50,7 +37,7 @@ unsuffixed=(Process32First Process32Next Module32First Module32Next
   remove rename _unlink getenv _putenv system)
 
 declare -A pass
-for name in "${allowed[@]}" "${known_until_merged[@]}"; do pass[$name]=1; done
+for name in "${allowed[@]}"; do pass[$name]=1; done
 
 # Imported names: the hint/name rows of objdump's import tables.
 imports() { "$objdump" -p "$1" | awk '/^\tDLL Name:/ {on = 1; next} on && NF == 3 && $1 ~ /^[0-9a-f]+$/ {print $3}'; }
@@ -84,8 +71,5 @@ for file in "$folder/QX.exe" "$folder/QXLib .dll"; do
   done
 done
 
-for name in "${known_until_merged[@]}"; do
-  [[ $seen == *" $name "* ]] || echo "note: $name is no longer used: take it off the known-until-merged list"
-done
 [ "$failed" -eq 0 ] && echo "No ANSI text function in QX.exe or QXLib .dll"
 exit "$failed"

@@ -32,8 +32,8 @@ bool CatalogueListPanel::Create(HWND window, HWND frame, HFONT font) {
   window_ = window;
   if (!list_.Create(frame, {8, 15, 209, 490}, Id(ControlId::EntryList), font)) return false;
   list_.UseHandCursor();
-  dropAllowedCursor_ = LoadCursor(nullptr, IDC_SIZEALL);
-  dropRefusedCursor_ = LoadCursor(nullptr, IDC_NO);
+  dropAllowedCursor_ = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_SIZEALL));
+  dropRefusedCursor_ = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_NO));
   list_.onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
     return OnListMessage(message, wParam, lParam);
   };
@@ -148,7 +148,7 @@ void CatalogueListPanel::OnDragMessage(UINT message, WPARAM, LPARAM lParam) {
     case WM_LBUTTONUP: {
       ClipCursor(nullptr);
       dragCursor_ = nullptr;
-      SetCursor(LoadCursor(nullptr, IDC_HAND));
+      SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_HAND)));
       if (std::optional<DragDrop> drop = drag_.ButtonUp(list_.Count())) {
         DropContext context{s_.catalogue, rows_, s_.display, s_.settings, s_.boxes, s_.texts, s_.workingSet};
         if (DropEntry(context, *drop, GetKeyState(VK_CONTROL) < 0)) editor_->EntryDropped(drop->target);

@@ -116,7 +116,7 @@ void Control::RouteCommand(HWND child, int code) {
 
 bool Control::OnOwnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
   if (message == WM_SETCURSOR && handCursor_) {
-    SetCursor(LoadCursor(nullptr, IDC_HAND));
+    SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_HAND)));
     result = TRUE;
     return true;
   }
