@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# An archive holding texts outside the system's code page (1252 here), read
+# and saved again by the last version that knew only the code page: that
+# version moves the entries (their extension lines go with them) and saves;
+# this version then still finds the exact Unicode path and name, shows the
+# name and starts the program by its combination.
+# The older program is built once from its commit (some minutes) and kept in
+# build/older-<commit>. Prints PASS/FAIL lines.
+set -uo pipefail
+# shellcheck source=tests/desktop/lib.sh
+source "$(dirname "$0")/lib.sh"
+# shellcheck source=tests/desktop/main_window_lib.sh
+source "$(dirname "$0")/main_window_lib.sh"
+
+old_commit=448f974  # the last version that kept every text in the code page only
+older="$root/build/older-$old_commit/Vantor"
+if [ ! -f "$older/QX.exe" ]; then
+  if ! git -C "$root" cat-file -e "$old_commit^{commit}" 2>/dev/null; then
+    echo "FAIL older_commit_available: $old_commit is not in this clone's history"
+    exit 1
+  fi
+  tree=$(mktemp -d /tmp/vantor-older.XXXXXX)
+  git -C "$root" worktree add --detach "$tree/src" "$old_commit" >/dev/null 2>&1
+  if cmake -S "$tree/src" -B "$tree/src/build/win" -DCMAKE_BUILD_TYPE=MinSizeRel \
+      -DCMAKE_TOOLCHAIN_FILE="$tree/src/cmake/mingw-w64.cmake" >/dev/null &&
+    cmake --build "$tree/src/build/win" -j"$(nproc)" --target QX QXLib >/dev/null &&
+    bash "$tree/src/scripts/layout-dist.sh" >/dev/null; then
+    mkdir -p "$(dirname "$older")"
+    cp -r "$tree/src/dist/Vantor" "$older"
+  fi
+  git -C "$root" worktree remove --force "$tree/src" >/dev/null 2>&1
+  rm -rf "$tree"
+  [ -f "$older/QX.exe" ] || { echo "FAIL older_program_built"; exit 1; }
+fi
+
+desktop_env
+work="$TEST_TMP/测试"
+mkdir -p "$work"
+cp "$bin/front_windows.exe" "$work/Блокнот.exe"
+folder="$(winepath -w "$work")\\"
+
+# Two entries: Alpha (plain), then Блокнот in the CJK folder on Ctrl+Alt+A.
+# The block holds each text as the code page shows it, '?' for what does not
+# fit; the twins hold UTF-8, keyed by the FNV-1a hash of the block's bytes.
+archive="$TEST_TMP/catalogue.qxs"
+python3 "$root/tests/desktop/make_archive.py" "$archive" \
+  'Alpha|C:\Tools\|alpha.exe|1,5,0,0|0x42' 'NAME|FOLDER|FILE|1,5,0,0|0x41|NotCopy' \
+  --ext '2.Arguments=1 "round trip"'
+FOLDER=$folder python3 - "$archive" <<'EOF'
+import os, sys
+path = sys.argv[1]
+data = open(path, "rb").read()
+def fnv1a(b):
+    h = 0x811C9DC5
+    for c in b:
+        h = ((h ^ c) * 0x01000193) & 0xFFFFFFFF
+    return "%08x" % h
+twins = []
+for stand_in, field, text in ((b"NAME", "Name", "Блокнот"), (b"FOLDER", "Path", os.environ["FOLDER"]),
+                              (b"FILE", "FileName", "Блокнот.exe")):
+    shown = text.encode("cp1252", errors="replace")
+    data = data.replace(b"\r\n" + stand_in + b"\r\n", b"\r\n" + shown + b"\r\n", 1)
+    twins.append(("2.%sU8=%s:%s" % (field, fnv1a(shown), text)).encode("utf-8"))
+data = data.rstrip(b"\r\n") + b"\r\n" + b"\r\n".join(twins)
+open(path, "wb").write(data)
+EOF
+
+# The older version: Блокнот dragged above Alpha, then the exit saves.
+PROGRAM_DIR="$TEST_TMP/older"
+cp -a "$older" "$PROGRAM_DIR"
+cp "$archive" "$PROGRAM_DIR/QX .qxs"
+set_switches "PROGRAM ConfirmExit 0" "LIST FindCurPos 0"
+open_main_window
+moved=$(rows | sed -n 3p)
+drag_row 2 1
+check older_version_moves_the_entry wait_for 10 row_reads 1 "$moved"
+sendmsg post "$MAIN_HANDLE" WM_CLOSE >/dev/null
+check older_version_ends wait_exit "$PROGRAM_PID" 20
+saved="$PROGRAM_DIR/QX .qxs"
+check_equal older_version_saved_the_new_order "???????|Alpha" "$(archive_names "$saved" | tr '\n' '|' | sed 's/|$//')"
+twin_lines=$(tr -d '\r' <"$saved" | grep -c '^1\.\(Name\|Path\|FileName\)U8=')
+check_equal older_version_keeps_the_twins_with_their_entry 3 "$twin_lines"
+
+# This version reads the older version's file: the name shown, the program
+# started from its exact path.
+make_program_folder || exit 1
+cp "$saved" "$PROGRAM_DIR/QX .qxs"
+set_switches "PROGRAM ManActProc 1" "PROGRAM ActionProc 1" "PROGRAM ConfirmExit 0"
+open_main_window
+check_equal names_come_back_whole "Блокнот|Alpha" "$(row_names | tr '\n' '|' | sed 's/|$//')"
+spawn /dev/null wine notepad
+wait_window "Untitled - Notepad" 30 || { echo "FAIL focus_target_window"; exit 1; }
+focus_window "$WINDOW_X11"
+type_combination Control_L Alt_L a
+check path_comes_back_whole wait_window "round trip 1" 15
+wait_window "round trip 1" 2 && sendmsg post "$WINDOW_HANDLE" WM_CLOSE >/dev/null
+sendmsg post "$MAIN_HANDLE" WM_CLOSE >/dev/null
+check program_ends wait_exit "$PROGRAM_PID" 20
