@@ -30,6 +30,14 @@ bool RoundTrips(const CodePageTable& table, std::string_view bytes, std::string&
   return table.DecodeRun(bytes, utf8) && !HasKeptBytes(utf8) && table.EncodeRun(utf8, back) && back == bytes;
 }
 
+// A kept byte goes back to its byte only when the byte alone reads back as
+// kept; one that would read as a character of its own does not fit.
+bool KeepsByte(const CodePageTable* table, char byte) {
+  std::string ignored;
+  if (static_cast<unsigned char>(byte) < 0x80) return false;
+  return table == nullptr || !RoundTrips(*table, std::string_view(&byte, 1), ignored);
+}
+
 std::string DecodeUtf8File(std::string_view bytes) {
   std::string utf8;
   for (std::size_t pos = 0; pos < bytes.size();) {
@@ -96,7 +104,7 @@ bool CodePage::Encode(std::string_view utf8, std::string& bytes) const {
     const char32_t c = utf8::CodePoint(utf8, pos, length);
     pos += length;
     std::string encoded;
-    if (IsKeptByte(c)) {
+    if (IsKeptByte(c) && KeepsByte(table_, static_cast<char>(c - kKeptByteBase))) {
       bytes += static_cast<char>(c - kKeptByteBase);
     } else if (table_ == nullptr || length == 1) {
       bytes += one;

@@ -4,24 +4,27 @@
 
 #include <random>
 
+#include "base/testing/table_code_page.h"
 #include "engine/testing/archive_fixture.h"
 
 namespace vantor {
 namespace {
 
 using namespace vantor::testing;
+using vantor::testing::Cyrillic1251;
 
 // Random catalogues round-trip; random damage never crashes the reader, and
-// whatever it accepts writes back to a text it reads the same way.
+// whatever it accepts writes back to a text it reads the same way. Texts mix
+// characters that fit the code page, ones that do not, and kept bytes.
 TEST(ArchiveCodec, RandomRoundTripsAndMutations) {
   std::mt19937 random(20261212);
+  const CodePage codePage(&Cyrillic1251());
+  const char* const pieces[] = {"a", "Z", " ", "\\", "?", "=", ":", "\xD0\x96", "\xD1\x91", "\xC3\xA9",
+                                "\xF0\x9F\x98\x80", "\xEF\x9E\x98"};
   auto text = [&](bool allowEmpty) {
     std::string s;
-    const int length = static_cast<int>(random() % 12) + (allowEmpty ? 0 : 1);
-    while (static_cast<int>(s.size()) < length) {
-      const char c = static_cast<char>(random() % 256);
-      if (c != '\r' && c != '\n' && c != '\0') s += c;
-    }
+    const int length = static_cast<int>(random() % 8) + (allowEmpty ? 0 : 1);
+    for (int i = 0; i < length; ++i) s += pieces[random() % std::size(pieces)];
     return s;
   };
   const KeyTextStyle style = Style();
@@ -47,12 +50,15 @@ TEST(ArchiveCodec, RandomRoundTripsAndMutations) {
       if (random() % 4 == 0) e.UnknownExtensions = {"Later=" + text(true)};
       BuildKeyText(e, style);
     }
-    const std::string encoded = EncodeArchive(entries);
+    const std::string encoded = EncodeArchive(entries, codePage);
     TProgArray decoded;
-    ASSERT_TRUE(DecodeArchive(encoded, decoded, style));
-    ASSERT_EQ(EncodeArchive(decoded), encoded);
+    ASSERT_TRUE(DecodeArchive(encoded, decoded, style, codePage));
+    ASSERT_EQ(EncodeArchive(decoded, codePage), encoded);
     for (std::size_t i = 0; i < entries.size(); ++i) {
       EXPECT_EQ(decoded[i].KeyText, entries[i].KeyText);
+      EXPECT_EQ(decoded[i].Name, entries[i].Name);
+      EXPECT_EQ(decoded[i].SoundFN, entries[i].SoundFN);
+      EXPECT_EQ(decoded[i].StartIn, entries[i].StartIn);
       EXPECT_EQ(decoded[i].Arguments, entries[i].Arguments);
       EXPECT_EQ(decoded[i].UnknownExtensions, entries[i].UnknownExtensions);
     }
@@ -69,11 +75,11 @@ TEST(ArchiveCodec, RandomRoundTripsAndMutations) {
         }
       }
       TProgArray first;
-      if (!DecodeArchive(mutated, first, style)) continue;
-      const std::string rewritten = EncodeArchive(first);
+      if (!DecodeArchive(mutated, first, style, codePage)) continue;
+      const std::string rewritten = EncodeArchive(first, codePage);
       TProgArray second;
-      ASSERT_TRUE(DecodeArchive(rewritten, second, style));
-      ASSERT_EQ(EncodeArchive(second), rewritten);
+      ASSERT_TRUE(DecodeArchive(rewritten, second, style, codePage));
+      ASSERT_EQ(EncodeArchive(second, codePage), rewritten);
     }
   }
 }
