@@ -56,13 +56,14 @@ TEST_F(ArchiveTwinTest, TextsThatFitKeepTheirBytes) {
 // Each text field that does not fit is written with '?' per character that
 // does not, and gets a twin keyed by the hash of those bytes.
 TEST_F(ArchiveTwinTest, TextsThatDoNotFitGetATwin) {
-  TProg& entry = catalogue.entries.emplace_back();
+  TProg entry;
   entry.Name = kZheUtf8 + kEuroUtf8;
   entry.Path = "C:\\" + kEAcuteUtf8 + "\\";
   entry.FileName = "a" + kEuroUtf8 + ".exe";
   entry.SoundFN = kEAcuteUtf8;
   entry.Arguments = "-" + kEAcuteUtf8;
   entry.StartIn = kZheUtf8 + "\xF0\x9F\x98\x80";
+  catalogue.entries.push_back(entry);
   const std::string saved = Saved();
   const struct {
     const char* field;
