@@ -51,22 +51,24 @@ const CodePage& SystemCodePage() {
   return system;
 }
 
-// Each number's table lives as long as the program: packs name only a few.
+// A table per number asked for lives as long as the program: packs name one
+// or two, so a few slots are enough; past them the system's is given.
 bool CodePageNumbered(unsigned number, CodePage& out) {
   if (number == kUtf8CodePage) {
     out = CodePage();
     return true;
   }
   if (number == 0 || number > 0xFFFF || !IsValidCodePage(number)) return false;
-  static std::vector<win::Win32CodePageTable*> tables;
-  for (const win::Win32CodePageTable* table : tables)
-    if (table->Number() == number) {
-      out = CodePage(table);
+  static win::Win32CodePageTable tables[4] = {win::Win32CodePageTable(0), win::Win32CodePageTable(0),
+                                              win::Win32CodePageTable(0), win::Win32CodePageTable(0)};
+  for (win::Win32CodePageTable& table : tables) {
+    if (table.Number() == 0) table = win::Win32CodePageTable(number);
+    if (table.Number() == number) {
+      out = CodePage(&table);
       return true;
     }
-  tables.push_back(new win::Win32CodePageTable(number));
-  out = CodePage(tables.back());
-  return true;
+  }
+  return false;
 }
 
 }  // namespace vantor

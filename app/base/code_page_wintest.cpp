@@ -88,7 +88,7 @@ TEST(Win32CodePage, UpperCaseAgreesWithCompareStringOrdinal) {
         const bool platform =
             CompareStringOrdinal(wideA.c_str(), -1, win::Wide(textB).c_str(), -1, TRUE) == CSTR_EQUAL;
         const bool ours = utf8::UpperChar(a) == utf8::UpperChar(b);
-        if (platform != ours && ++differences <= 20)
+        if (platform != ours && ++differences <= 400)
           ADD_FAILURE() << std::hex << "U+" << static_cast<unsigned>(a) << " U+" << static_cast<unsigned>(b)
                         << " platform " << platform;
       }

@@ -15,19 +15,18 @@ char32_t LatinUpper(char32_t c) {
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
   if (c == 0xFF) return 0x178;
   if (c < 0x100 || c > 0x17F) return c;
-  if (c == 0x131) return 'I';
-  if (c == 0x17F) return 'S';
-  if (c <= 0x137 && c != 0x130) return PairUpper(c, true);
+  // The platform folds neither dotless i nor long s.
+  if (c <= 0x137 && c != 0x130 && c != 0x131) return PairUpper(c, true);
   if (c >= 0x139 && c <= 0x148) return PairUpper(c, false);
   if (c >= 0x14A && c <= 0x177) return PairUpper(c, true);
   if (c >= 0x179 && c <= 0x17E) return PairUpper(c, false);
   return c;
 }
 
+// Final sigma stays itself, as the platform compares it.
 char32_t GreekUpper(char32_t c) {
   if ((c >= 0x3B1 && c <= 0x3C1) || (c >= 0x3C3 && c <= 0x3CB)) return c - 0x20;
   switch (c) {
-    case 0x3C2: return 0x3A3;
     case 0x3AC: return 0x386;
     case 0x3AD: return 0x388;
     case 0x3AE: return 0x389;
@@ -37,8 +36,16 @@ char32_t GreekUpper(char32_t c) {
     case 0x3CE: return 0x38F;
     default: break;
   }
-  if (c >= 0x3D8 && c <= 0x3EF) return PairUpper(c, true);
-  return c;
+  if ((c >= 0x370 && c <= 0x373) || c == 0x376 || c == 0x377 || (c >= 0x3D8 && c <= 0x3EF)) return PairUpper(c, true);
+  if (c >= 0x37B && c <= 0x37D) return c + 0x82;
+  switch (c) {
+    case 0x3D7: return 0x3CF;
+    case 0x3F2: return 0x3F9;
+    case 0x3F3: return 0x37F;
+    case 0x3F8: return 0x3F7;
+    case 0x3FB: return 0x3FA;
+    default: return c;
+  }
 }
 
 char32_t CyrillicUpper(char32_t c) {

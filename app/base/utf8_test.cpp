@@ -32,10 +32,10 @@ TEST(Utf8, UpperCaseByCharacter) {
       {"\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89"},                             // été
       {"\xC3\xBF", "\xC5\xB8"},                                               // ÿ -> Ÿ
       {"\xC5\x82\xC5\xBE", "\xC5\x81\xC5\xBD"},                               // łž
-      {"\xCE\xB1\xCF\x82\xCE\xAC", "\xCE\x91\xCE\xA3\xCE\x86"},               // αςά
+      {"\xCE\xB1\xCF\x83\xCF\x82\xCE\xAC", "\xCE\x91\xCE\xA3\xCF\x82\xCE\x86"},  // ασςά
       {"\xD0\xBF\xD1\x80\xD1\x91", "\xD0\x9F\xD0\xA0\xD0\x81"},               // прё
       {"\xEF\xBD\x81", "\xEF\xBC\xA1"},                                       // full-width a
-      {"\xC3\x9F\xE4\xB8\xAD\xFF", "\xC3\x9F\xE4\xB8\xAD\xFF"},               // ß, 中 and a stray byte stay
+      {"\xC3\x9F\xC4\xB1\xE4\xB8\xAD\xFF", "\xC3\x9F\xC4\xB1\xE4\xB8\xAD\xFF"},  // ß, ı, 中 and a stray byte stay
   };
   for (const auto& c : cases) EXPECT_EQ(utf8::Upper(c.text), c.upper) << c.text;
 }

@@ -34,7 +34,7 @@ TEST(ProcessBelongsTo, NameRule) {
       // accented and full-width letters; a name after a character whose bytes
       // hold 0x5C in a double-byte code page (表); no mapping that changes length.
       {"C:\\\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3.exe", "\xD0\xBF\xD0\xA0\xD0\xBE\xD0\x93.EXE", true},
-      {"\xCE\xB1\xCF\x82.exe", "\xCE\x91\xCE\xA3.exe", true},
+      {"\xCE\xB1\xCF\x83.exe", "\xCE\x91\xCE\xA3.exe", true},
       {"\xC3\xA9t\xC3\xA9.exe", "\xC3\x89T\xC3\x89.EXE", true},
       {"\xEF\xBD\x81.exe", "\xEF\xBC\xA1.exe", true},
       {"C:\\\xE8\xA1\xA8\\x.exe", "X.EXE", true},

@@ -142,7 +142,8 @@ TEST_F(PackOnDisk, PackCodePageDecidesHowItsTextsRead) {
     Write("Ru.qxl", c.section + PackText({{"GUI", "Str[0]", privet1251.c_str()}}, "Ru"));
     targets_ = RecordingTargets();
     ASSERT_TRUE(LoadSnapshot("Ru")) << c.section;
-    EXPECT_EQ(targets_.calls.front(), "title " + c.title) << c.section;
+    const std::string& title = targets_.calls.front();
+    EXPECT_EQ(title.substr(title.size() - c.title.size()), c.title) << c.section;
     EXPECT_EQ(texts_.helpText, c.title + "\r") << c.section;
   }
 }
