@@ -28,10 +28,12 @@ TEST(CodePage, WhatDoesNotFitBecomesOneQuestionMarkPerCharacter) {
     std::string utf8;
     std::string bytes;
   } cases[] = {
-      {"\xC3\xA9t\xC3\xA9", "?t?"},                           // é is not in the table
-      {kPrivetUtf8 + "\xE2\x82\xAC", kPrivet1251 + "?"},      // euro sign
-      {"a\xF0\x9F\x98\x80" "b", "a?b"},                       // outside the BMP
-      {"x\xFFy", "x?y"},                                      // not UTF-8
+      {"\xC3\xA9t\xC3\xA9", "?t?"},                       // é is not in the table
+      {kPrivetUtf8 + "\xE2\x82\xAC", kPrivet1251 + "?"},  // euro sign
+      {"a\xF0\x9F\x98\x80"
+       "b",
+       "a?b"},            // outside the BMP
+      {"x\xFFy", "x?y"},  // not UTF-8
   };
   for (const auto& c : cases) {
     std::string bytes;
@@ -43,7 +45,9 @@ TEST(CodePage, WhatDoesNotFitBecomesOneQuestionMarkPerCharacter) {
 // A byte the code page does not know comes back as itself.
 TEST(CodePage, InvalidBytesAreKeptThroughARoundTrip) {
   for (const CodePage& cp : {CodePage(&Cyrillic1251()), CodePage()}) {
-    const std::string bytes = kPrivet1251 + "\x98" "a\x98";
+    const std::string bytes = kPrivet1251 +
+                              "\x98"
+                              "a\x98";
     const std::string text = cp.Decode(bytes);
     std::string back;
     EXPECT_TRUE(cp.Encode(text, back)) << cp.Number();

@@ -41,7 +41,7 @@ bool Win32CodePageTable::EncodeRun(std::string_view utf8, std::string& bytes) co
          !usedDefault;
 }
 
-}  // namespace vantor
+}  // namespace vantor::win
 
 namespace vantor {
 

@@ -1,9 +1,7 @@
-#include "base/code_page.h"
-
+#include <gtest/gtest.h>
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
+#include "base/code_page.h"
 #include "base/utf8.h"
 #include "base/wide_text_win.h"
 
@@ -36,8 +34,14 @@ TEST(Win32CodePage, NoBestFitCharacters) {
     std::string utf8;
     std::string bytes;
   } cases[] = {
-      {1252, "\xC4\x81" "b", "?b"},
-      {1252, "\xEF\xBC\xA1" "\xC3\xA9", "?\xE9"},
+      {1252,
+       "\xC4\x81"
+       "b",
+       "?b"},
+      {1252,
+       "\xEF\xBC\xA1"
+       "\xC3\xA9",
+       "?\xE9"},
       {1251, "\xC3\xA9" + kPrivetUtf8, "?" + kPrivet1251},
       {1251, "\xF0\x9F\x98\x80", "?"},
   };
@@ -85,8 +89,7 @@ TEST(Win32CodePage, UpperCaseAgreesWithCompareStringOrdinal) {
       for (char32_t b = low; b <= high; ++b) {
         std::string textB;
         utf8::Append(textB, b);
-        const bool platform =
-            CompareStringOrdinal(wideA.c_str(), -1, win::Wide(textB).c_str(), -1, TRUE) == CSTR_EQUAL;
+        const bool platform = CompareStringOrdinal(wideA.c_str(), -1, win::Wide(textB).c_str(), -1, TRUE) == CSTR_EQUAL;
         const bool ours = utf8::UpperChar(a) == utf8::UpperChar(b);
         if (platform != ours && ++differences <= 400)
           ADD_FAILURE() << std::hex << "U+" << static_cast<unsigned>(a) << " U+" << static_cast<unsigned>(b)

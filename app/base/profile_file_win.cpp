@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "base/memory_profile.h"
-#include "base/wide_text_win.h"
 #include "base/program_files.h"
+#include "base/wide_text_win.h"
 
 namespace vantor::win {
 

@@ -23,36 +23,25 @@ char32_t LatinUpper(char32_t c) {
   return c;
 }
 
-// Final sigma stays itself, as the platform compares it.
+// Greek letters whose capital lies elsewhere. Final sigma stays itself, as
+// the platform compares it.
+constexpr char32_t kGreekPairs[][2] = {{0x3AC, 0x386}, {0x3AD, 0x388}, {0x3AE, 0x389}, {0x3AF, 0x38A},
+                                       {0x3CC, 0x38C}, {0x3CD, 0x38E}, {0x3CE, 0x38F}, {0x3D7, 0x3CF},
+                                       {0x3F2, 0x3F9}, {0x3F3, 0x37F}, {0x3F8, 0x3F7}, {0x3FB, 0x3FA}};
+
 char32_t GreekUpper(char32_t c) {
   if ((c >= 0x3B1 && c <= 0x3C1) || (c >= 0x3C3 && c <= 0x3CB)) return c - 0x20;
-  switch (c) {
-    case 0x3AC: return 0x386;
-    case 0x3AD: return 0x388;
-    case 0x3AE: return 0x389;
-    case 0x3AF: return 0x38A;
-    case 0x3CC: return 0x38C;
-    case 0x3CD: return 0x38E;
-    case 0x3CE: return 0x38F;
-    default: break;
-  }
   if ((c >= 0x370 && c <= 0x373) || c == 0x376 || c == 0x377 || (c >= 0x3D8 && c <= 0x3EF)) return PairUpper(c, true);
   if (c >= 0x37B && c <= 0x37D) return c + 0x82;
-  switch (c) {
-    case 0x3D7: return 0x3CF;
-    case 0x3F2: return 0x3F9;
-    case 0x3F3: return 0x37F;
-    case 0x3F8: return 0x3F7;
-    case 0x3FB: return 0x3FA;
-    default: return c;
-  }
+  for (const auto& pair : kGreekPairs)
+    if (pair[0] == c) return pair[1];
+  return c;
 }
 
 char32_t CyrillicUpper(char32_t c) {
   if (c >= 0x430 && c <= 0x44F) return c - 0x20;
   if (c >= 0x450 && c <= 0x45F) return c - 0x50;
-  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x4FF))
-    return PairUpper(c, true);
+  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x4FF)) return PairUpper(c, true);
   if (c >= 0x4C1 && c <= 0x4CE) return PairUpper(c, false);
   if (c == 0x4CF) return 0x4C0;
   return c;

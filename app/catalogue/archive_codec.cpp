@@ -171,8 +171,7 @@ bool DecodeEntryBlocks(std::string_view text, TProgArray& entries, const KeyText
   return ReadEntryBlocks(reader, entries, style);
 }
 
-bool DecodeArchive(std::string_view text, TProgArray& entries, const KeyTextStyle& style,
-                   const CodePage& codePage) {
+bool DecodeArchive(std::string_view text, TProgArray& entries, const KeyTextStyle& style, const CodePage& codePage) {
   LineReader reader(text);
   const std::size_t first = entries.size();
   const bool whole = ReadEntryBlocks(reader, entries, style);

@@ -19,8 +19,8 @@ using vantor::testing::Cyrillic1251;
 TEST(ArchiveCodec, RandomRoundTripsAndMutations) {
   std::mt19937 random(20261212);
   const CodePage codePage(&Cyrillic1251());
-  const char* const pieces[] = {"a", "Z", " ", "\\", "?", "=", ":", "\xD0\x96", "\xD1\x91", "\xC3\xA9",
-                                "\xF0\x9F\x98\x80", "\xEF\x9E\x98"};
+  const char* const pieces[] = {
+      "a", "Z", " ", "\\", "?", "=", ":", "\xD0\x96", "\xD1\x91", "\xC3\xA9", "\xF0\x9F\x98\x80", "\xEF\x9E\x98"};
   auto text = [&](bool allowEmpty) {
     std::string s;
     const int length = static_cast<int>(random() % 8) + (allowEmpty ? 0 : 1);

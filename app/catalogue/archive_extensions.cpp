@@ -89,7 +89,8 @@ void AppendExtensionSection(std::string& text, const TProgArray& entries, const 
     for (const TextKey& twin : kTwinKeys) {
       const std::string& value = entry.*twin.value;
       std::string bytes;
-      if (!codePage.Encode(value, bytes)) AppendValue(text, i + 1, TwinKey(twin.key) + '=' + Fnv1aHex(bytes) + ':' + value);
+      if (!codePage.Encode(value, bytes))
+        AppendValue(text, i + 1, TwinKey(twin.key) + '=' + Fnv1aHex(bytes) + ':' + value);
     }
     for (std::size_t f = 0; f < kLaunchFlagCount; ++f)
       if (entry.*LaunchFlag(f).field != 0) AppendValue(text, i + 1, std::string(LaunchFlag(f).extensionKey) + "=1");

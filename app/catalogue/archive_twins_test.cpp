@@ -11,10 +11,10 @@ namespace {
 
 using namespace vantor::testing;
 
-const std::string kZhe1251 = "\xC6";             // Ж
+const std::string kZhe1251 = "\xC6";  // Ж
 const std::string kZheUtf8 = "\xD0\x96";
-const std::string kEuroUtf8 = "\xE2\x82\xAC";    // not in the 1251 table
-const std::string kEAcuteUtf8 = "\xC3\xA9";      // é
+const std::string kEuroUtf8 = "\xE2\x82\xAC";  // not in the 1251 table
+const std::string kEAcuteUtf8 = "\xC3\xA9";    // é
 
 std::vector<std::string> BlockWith(const std::string& name, const std::string& path, const std::string& fileName,
                                    const std::string& soundFN) {

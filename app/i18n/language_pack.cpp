@@ -1,10 +1,10 @@
 #include "i18n/language_pack.h"
 
+#include "base/memory_profile.h"
+#include "base/program_files.h"
 #include "i18n/fixed_texts.h"
 #include "i18n/help_text.h"
 #include "i18n/tray_menu.h"
-#include "base/memory_profile.h"
-#include "base/program_files.h"
 
 namespace vantor {
 

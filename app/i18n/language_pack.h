@@ -60,8 +60,7 @@ class LanguagePackTargets {
 
 // Opens a profile file for reading, its values turned from `codePage` into
 // UTF-8 (the program's snapshot reader, or a test's).
-using ProfileOpener =
-    std::function<std::unique_ptr<ProfileReader>(const std::string& path, const CodePage& codePage)>;
+using ProfileOpener = std::function<std::unique_ptr<ProfileReader>(const std::string& path, const CodePage& codePage)>;
 
 // Applies GUI Str[n] as the pack's table says, and keeps it in `texts`.
 void ApplyGuiText(int n, const std::string& value, LanguagePackTargets& targets, LanguageTexts& texts);

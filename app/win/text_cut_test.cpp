@@ -36,8 +36,8 @@ TEST(CutAtCharacter, EndsOnACharacterBoundaryWithinTheBudget) {
 // A W field counts UTF-16 units: a character past U+FFFF takes two and goes
 // whole or not at all, and no UTF-8 character is split.
 TEST(CutUtf8ToUnits, EndsOnACharacterWithinTheUnits) {
-  const std::string zhe = "\xD0\x96";             // one unit, two bytes
-  const std::string euro = "\xE2\x82\xAC";        // one unit, three bytes
+  const std::string zhe = "\xD0\x96";            // one unit, two bytes
+  const std::string euro = "\xE2\x82\xAC";       // one unit, three bytes
   const std::string smile = "\xF0\x9F\x98\x80";  // two units, four bytes
   const struct {
     std::string text;

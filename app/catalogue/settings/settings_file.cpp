@@ -67,8 +67,7 @@ std::string ReadTextWithTwin(const ProfileReader& file, const SettingKey& key, c
   return plain;
 }
 
-void WriteTextWithTwin(ProfileStore& file, const SettingKey& key, const std::string& value,
-                       const CodePage& codePage) {
+void WriteTextWithTwin(ProfileStore& file, const SettingKey& key, const std::string& value, const CodePage& codePage) {
   std::string bytes;
   if (codePage.Encode(value, bytes)) {
     file.WriteText(key.section, key.name, value);

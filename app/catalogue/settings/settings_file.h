@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/code_page.h"
-#include "catalogue/prog.h"
 #include "base/profile_store.h"
+#include "catalogue/prog.h"
 #include "catalogue/settings/settings_keys.h"
 
 namespace vantor {

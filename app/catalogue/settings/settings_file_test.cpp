@@ -273,7 +273,7 @@ TEST(SettingsFile, SaveAndLoadGiveTheSameValuesAndKeepForeignKeys) {
 TEST(SettingsFile, TextsThatDoNotFitGetATwinKey) {
   const CodePage cp1251(&testing::Cyrillic1251());
   const std::string zhe = "\xD0\x96";                           // Ж, fits
-  const std::string pathUtf8 = "C:\\" + zhe + "\xC3\xA9 %\\ ";   // é does not fit
+  const std::string pathUtf8 = "C:\\" + zhe + "\xC3\xA9 %\\ ";  // é does not fit
   SettingsValues values;
   values.SetText(SettingId::Language, zhe);
   values.SetText(SettingId::TplPath, pathUtf8);

@@ -24,7 +24,7 @@ TEST(ProfileFile, TextsReachTheFileInTheSystemCodePageWithTwins) {
   TempFolder folder;
   const std::string path = folder.path() + "QX.ini";
   const CodePage& system = SystemCodePage();
-  const std::string fits = system.Decode("\xC9t\xE9");           // 0xC9, 0xE9: letters in any ANSI code page
+  const std::string fits = system.Decode("\xC9t\xE9");    // 0xC9, 0xE9: letters in any ANSI code page
   const std::string noFit = "a\xC4\x81\xF0\x9F\x98\x80";  // a, a-macron (best fit 'a' in 1252), emoji
   ProfileFile file(path);
   SettingsValues values;
@@ -41,8 +41,7 @@ TEST(ProfileFile, TextsReachTheFileInTheSystemCodePageWithTwins) {
     EXPECT_EQ(pathBytes, "a??");
   }
   EXPECT_NE(saved.find("\r\nPath=" + pathBytes + "\r\n"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("\r\nPathU8=" + Fnv1aHex(pathBytes) + ":a%C4%81%F0%9F%98%80\r\n"), std::string::npos)
-      << saved;
+  EXPECT_NE(saved.find("\r\nPathU8=" + Fnv1aHex(pathBytes) + ":a%C4%81%F0%9F%98%80\r\n"), std::string::npos) << saved;
 
   for (const auto& reader : {OpenProfileFile(path), OpenProfileSnapshot(path)}) {
     SettingsValues read;
