@@ -21,13 +21,8 @@ std::string ProfileFile::ReadText(const std::string& section, const std::string&
   return Utf8(buffer, static_cast<int>(length));
 }
 
-// The platform writes an ANSI file in the system's code page with best-fit
-// characters; a value that does not fit goes in its '?' form instead.
 void ProfileFile::WriteText(const std::string& section, const std::string& key, const std::string& value) {
-  const CodePage& system = SystemCodePage();
-  std::string bytes;
-  const std::string written = system.Encode(value, bytes) ? value : system.Decode(bytes);
-  WritePrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), Wide(written).c_str(), Wide(path_).c_str());
+  WritePrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), Wide(value).c_str(), Wide(path_).c_str());
 }
 
 void ProfileFile::RemoveKey(const std::string& section, const std::string& key) {

@@ -1,6 +1,8 @@
 // A profile file on disk, read and written with the platform's profile
 // functions. Each call opens the file for one pass; nothing is kept open.
-// Values in and out are UTF-8; the file stays in the system's code page.
+// Values in and out are UTF-8; the file stays in the system's code page. The
+// platform writes a character that does not fit as a best-fit look-alike, so
+// writers hand such values over in their '?' form (CodePage::Encode).
 #pragma once
 
 #include <memory>

@@ -8,6 +8,8 @@ namespace vantor {
 namespace {
 
 constexpr std::size_t kHashDigits = 8;
+// What the profile reader drops at either end of a value.
+constexpr const char* kBlanks = " \t\n\v\f\r\x1a";
 
 std::string TwinKey(const char* name) { return std::string(name) + "U8"; }
 
@@ -75,10 +77,11 @@ void WriteTextWithTwin(ProfileStore& file, const SettingKey& key, const std::str
     return;
   }
   file.WriteText(key.section, key.name, codePage.Decode(bytes));
-  // The hash is of the value as the reader will give it (blanks at either end
-  // and enclosing quotes dropped), so it is read back.
-  const std::string readBack = codePage.Bytes(file.ReadText(key.section, key.name, ""));
-  file.WriteText(key.section, TwinKey(key.name), Fnv1aHex(readBack) + ':' + Escaped(value));
+  // The hash is of the value as the reader gives it: without blanks at either end.
+  const std::size_t first = bytes.find_first_not_of(" \t");
+  const std::size_t last = bytes.find_last_not_of(" \t");
+  const std::string read = first == std::string::npos ? std::string() : bytes.substr(first, last + 1 - first);
+  file.WriteText(key.section, TwinKey(key.name), Fnv1aHex(read) + ':' + Escaped(value));
 }
 
 }  // namespace
