@@ -78,8 +78,8 @@ void WriteTextWithTwin(ProfileStore& file, const SettingKey& key, const std::str
   }
   file.WriteText(key.section, key.name, codePage.Decode(bytes));
   // The hash is of the value as the reader gives it: without blanks at either end.
-  const std::size_t first = bytes.find_first_not_of(" \t");
-  const std::size_t last = bytes.find_last_not_of(" \t");
+  const std::size_t first = bytes.find_first_not_of(kBlanks);
+  const std::size_t last = bytes.find_last_not_of(kBlanks);
   const std::string read = first == std::string::npos ? std::string() : bytes.substr(first, last + 1 - first);
   file.WriteText(key.section, TwinKey(key.name), Fnv1aHex(read) + ':' + Escaped(value));
 }
