@@ -115,7 +115,8 @@ bool CodePage::Encode(std::string_view utf8, std::string& bytes) const {
       fits = false;
     }
   }
-  return fits;
+  // Kept bytes next to each other may read back as a character of their own.
+  return fits && (!HasKeptBytes(utf8) || Decode(bytes) == utf8);
 }
 
 std::string CodePage::Bytes(std::string_view utf8) const {

@@ -55,6 +55,14 @@ TEST(CodePage, InvalidBytesAreKeptThroughARoundTrip) {
   }
 }
 
+// Kept bytes that would read back as a character do not fit as they are.
+TEST(CodePage, KeptBytesThatFormACharacterDoNotFit) {
+  std::string bytes;
+  EXPECT_FALSE(CodePage().Encode("\xEF\x9F\x83\xEF\x9E\xA9", bytes));     // kept C3 and A9 make "é"
+  EXPECT_FALSE(CodePage(&Cyrillic1251()).Encode("\xEF\x9F\x86", bytes));  // kept C6 is "Ж" in 1251
+  EXPECT_EQ(bytes, "?");
+}
+
 TEST(CodePage, Utf8AlwaysFits) {
   const CodePage utf8;
   std::string bytes;
