@@ -140,13 +140,24 @@ void MemoryProfile::WriteText(const std::string& section, const std::string& key
     sections_.push_back({section, {}});
     target = &sections_.back();
   }
+  // Blanks at either end do not survive the file, as with the platform's writer.
   for (Entry& entry : target->entries) {
     if (SameName(entry.key, TrimBlanks(key))) {
-      entry.value = value;
+      entry.value = TrimBlanks(value);
       return;
     }
   }
-  target->entries.push_back({key, value});
+  target->entries.push_back({key, TrimBlanks(value)});
+}
+
+void MemoryProfile::RemoveKey(const std::string& section, const std::string& key) {
+  Section* target = const_cast<Section*>(FindSection(section));
+  if (!target) return;
+  for (auto entry = target->entries.begin(); entry != target->entries.end(); ++entry)
+    if (SameName(entry->key, TrimBlanks(key))) {
+      target->entries.erase(entry);
+      return;
+    }
 }
 
 bool MemoryProfile::HasKey(const std::string& section, const std::string& key) const {

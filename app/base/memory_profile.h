@@ -22,6 +22,7 @@ class MemoryProfile : public ProfileStore {
   std::string ReadText(const std::string& section, const std::string& key,
                        const std::string& fallback) const override;
   void WriteText(const std::string& section, const std::string& key, const std::string& value) override;
+  void RemoveKey(const std::string& section, const std::string& key) override;
 
   bool HasKey(const std::string& section, const std::string& key) const;
   bool HasSection(const std::string& section) const;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/code_page.h"
 #include "base/memory_profile.h"
 #include "base/profile_file_win.h"
 #include "base/testing/win_test_folders.h"
@@ -107,7 +108,9 @@ TEST(ProfileDifferential, GeneratedTextsReadAsThePlatformReadsThem) {
     const std::string path = folder.path() + "p" + std::to_string(n) + ".ini";
     testing::WriteFile(path, text);
     const ProfileFile platform(path);
-    const MemoryProfile memory = MemoryProfile::FromText(text);
+    // Both give UTF-8: the platform's W reader decodes the file with the
+    // system's code page, as the program's snapshot does.
+    const MemoryProfile memory = MemoryProfile::FromText(SystemCodePage().Decode(text));
     for (int q = 0; q < kQuestions && mismatches < 5; ++q) {
       const std::string& section = random.Pick(kSections);
       const std::string& key = random.Pick(kKeys);

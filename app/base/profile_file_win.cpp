@@ -4,33 +4,39 @@
 
 #include "base/memory_profile.h"
 #include "base/program_files.h"
+#include "base/wide_text_win.h"
 
 namespace vantor::win {
 
 int ProfileFile::ReadInt(const std::string& section, const std::string& key, int fallback) const {
-  return static_cast<int>(GetPrivateProfileIntA(section.c_str(), key.c_str(), fallback, path_.c_str()));
+  return static_cast<int>(
+      GetPrivateProfileIntW(Wide(section).c_str(), Wide(key).c_str(), fallback, Wide(path_).c_str()));
 }
 
 std::string ProfileFile::ReadText(const std::string& section, const std::string& key,
                                   const std::string& fallback) const {
-  char buffer[kProfileValueLimit + 1];
-  const DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), fallback.c_str(), buffer,
-                                                sizeof buffer, path_.c_str());
-  return std::string(buffer, length);
+  wchar_t buffer[kProfileValueLimit + 1];
+  const DWORD length = GetPrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), Wide(fallback).c_str(),
+                                                buffer, kProfileValueLimit + 1, Wide(path_).c_str());
+  return Utf8(buffer, static_cast<int>(length));
 }
 
 void ProfileFile::WriteText(const std::string& section, const std::string& key, const std::string& value) {
-  WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), path_.c_str());
+  WritePrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), Wide(value).c_str(), Wide(path_).c_str());
+}
+
+void ProfileFile::RemoveKey(const std::string& section, const std::string& key) {
+  WritePrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), nullptr, Wide(path_).c_str());
 }
 
 std::unique_ptr<ProfileReader> OpenProfileFile(const std::string& path) {
   return std::make_unique<ProfileFile>(path);
 }
 
-std::unique_ptr<ProfileReader> OpenProfileSnapshot(const std::string& path) {
+std::unique_ptr<ProfileReader> OpenProfileSnapshot(const std::string& path, const CodePage& codePage) {
   std::string bytes;
   ReadFileBytes(path, bytes);
-  return std::make_unique<MemoryProfile>(MemoryProfile::FromText(bytes));
+  return std::make_unique<MemoryProfile>(MemoryProfile::FromText(codePage.Decode(bytes)));
 }
 
 }  // namespace vantor::win

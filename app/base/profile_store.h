@@ -24,6 +24,8 @@ class ProfileStore : public ProfileReader {
  public:
   // Sets one key; the file's other keys and sections stay as they are.
   virtual void WriteText(const std::string& section, const std::string& key, const std::string& value) = 0;
+  // Takes one key out; nothing when it is not there.
+  virtual void RemoveKey(const std::string& section, const std::string& key) = 0;
 };
 
 constexpr std::size_t kProfileValueLimit = 4095;

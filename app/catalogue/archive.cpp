@@ -19,7 +19,7 @@ bool Load(Catalogue& catalogue, EntryRows& rows, ArchiveFile& file, ProcessContr
           const KeyTextStyle& style, RowText rowText, const ListDisplay* display) {
   std::string bytes;
   TProgArray loaded;
-  if (!file.Read(bytes) || !DecodeArchive(bytes, loaded, style)) return false;
+  if (!file.Read(bytes) || !DecodeArchive(bytes, loaded, style, file.Encoding())) return false;
 
   std::vector<std::string> fileNames;
   fileNames.reserve(loaded.size());
@@ -47,7 +47,7 @@ bool LoadCatalogue(Catalogue& catalogue, EntryRows& rows, ArchiveFile& file, Pro
 }
 
 bool SaveCatalogue(const Catalogue& catalogue, ArchiveFile& file) {
-  return file.Write(EncodeArchive(catalogue.entries));
+  return file.Write(EncodeArchive(catalogue.entries, file.Encoding()));
 }
 
 bool StoreCatalogue(Catalogue& catalogue, ArchiveFile& file) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/code_page.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/entry_rows.h"
 #include "catalogue/list_display.h"
@@ -20,6 +21,8 @@ class ArchiveFile {
   virtual ~ArchiveFile() = default;
   virtual bool Read(std::string& bytes) = 0;
   virtual bool Write(const std::string& bytes) = 0;
+  // The code page of the file's texts.
+  virtual const CodePage& Encoding() const { return SystemCodePage(); }
 };
 
 // Reads the archive into a new catalogue and, only when the whole file reads

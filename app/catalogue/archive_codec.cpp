@@ -112,21 +112,21 @@ void AppendNumber(std::string& text, unsigned value) { AppendLine(text, std::to_
 
 void AppendFlag(std::string& text, std::uint8_t flag) { AppendLine(text, flag ? "1" : "0"); }
 
-std::string EncodeEntryBlocks(const TProgArray& entries) {
+std::string EncodeEntryBlocks(const TProgArray& entries, const CodePage& codePage) {
   std::string text(kArchiveHeader);
   AppendLine(text, "");
   AppendNumber(text, static_cast<unsigned>(entries.size()));
   for (const TProg& entry : entries) {
     AppendLine(text, "");
-    AppendLine(text, entry.Name);
-    AppendLine(text, entry.Path);
-    AppendLine(text, entry.FileName);
+    AppendLine(text, codePage.Bytes(entry.Name));
+    AppendLine(text, codePage.Bytes(entry.Path));
+    AppendLine(text, codePage.Bytes(entry.FileName));
     for (std::uint8_t choice : entry.Key) AppendNumber(text, choice);
     AppendNumber(text, entry.KeyCode[kMainKeySlot]);
     AppendNumber(text, entry.Window);
     AppendNumber(text, entry.Priority);
     AppendFlag(text, entry.Sound);
-    AppendLine(text, entry.SoundFN);
+    AppendLine(text, codePage.Bytes(entry.SoundFN));
     for (std::size_t i = 0; i < kBlockFlagCount; ++i) AppendFlag(text, entry.*kEntryFlags[i].field);
   }
   return text;
@@ -160,9 +160,9 @@ void ReadExtensionSection(LineReader& reader, TProgArray& entries, std::size_t f
 
 std::uint8_t ArchiveFlag(std::string_view text) { return ParseNumber(text).low8 != 0 ? 1 : 0; }
 
-std::string EncodeArchive(const TProgArray& entries) {
-  std::string text = EncodeEntryBlocks(entries);
-  AppendExtensionSection(text, entries);
+std::string EncodeArchive(const TProgArray& entries, const CodePage& codePage) {
+  std::string text = EncodeEntryBlocks(entries, codePage);
+  AppendExtensionSection(text, entries, codePage);
   return text;
 }
 
@@ -171,12 +171,13 @@ bool DecodeEntryBlocks(std::string_view text, TProgArray& entries, const KeyText
   return ReadEntryBlocks(reader, entries, style);
 }
 
-bool DecodeArchive(std::string_view text, TProgArray& entries, const KeyTextStyle& style) {
+bool DecodeArchive(std::string_view text, TProgArray& entries, const KeyTextStyle& style, const CodePage& codePage) {
   LineReader reader(text);
   const std::size_t first = entries.size();
-  if (!ReadEntryBlocks(reader, entries, style)) return false;
-  ReadExtensionSection(reader, entries, first);
-  return true;
+  const bool whole = ReadEntryBlocks(reader, entries, style);
+  if (whole) ReadExtensionSection(reader, entries, first);
+  for (std::size_t i = first; i < entries.size(); ++i) DecodeEntryTexts(entries[i], codePage);
+  return whole;
 }
 
 }  // namespace vantor

@@ -8,13 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "base/code_page.h"
 #include "catalogue/prog.h"
 
 namespace vantor {
 
 inline constexpr std::string_view kArchiveHeader = "!!!  VANTOR ARCHIVE - TO NOT EDIT  !!!";
 
-std::string EncodeArchive(const TProgArray& entries);
+// Texts are written in `codePage`. One that does not fit is written with '?'
+// for each character that does not, and its UTF-8 goes to a twin line of the
+// extension section (archive_extensions.h).
+std::string EncodeArchive(const TProgArray& entries, const CodePage& codePage = SystemCodePage());
 
 // A flag line's value: 1 when the low 8 bits of its number (an optional sign
 // and the leading digits; no digits read 0) are not all zero.
@@ -23,10 +27,13 @@ std::uint8_t ArchiveFlag(std::string_view text);
 // Appends the archive's entries to `entries`, with their key fields built.
 // False when the text is damaged; the entries read before the damage, and the
 // damaged block's partial entry, are appended all the same.
-bool DecodeArchive(std::string_view text, TProgArray& entries, const KeyTextStyle& style);
+// Texts are read from `codePage` into UTF-8, or from their twins.
+bool DecodeArchive(std::string_view text, TProgArray& entries, const KeyTextStyle& style,
+                   const CodePage& codePage = SystemCodePage());
 
 // The rule of versions that know no extension section: the header, the count
-// and N blocks, and nothing after them. DecodeArchive reads this, then the section.
+// and N blocks, and nothing after them; the texts are left as their bytes.
+// DecodeArchive reads this, then the section.
 bool DecodeEntryBlocks(std::string_view text, TProgArray& entries, const KeyTextStyle& style);
 
 }  // namespace vantor

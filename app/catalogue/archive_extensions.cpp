@@ -1,5 +1,6 @@
 #include "catalogue/archive_extensions.h"
 
+#include "base/utf8.h"
 #include "catalogue/archive_codec.h"
 #include "catalogue/catalogue.h"
 
@@ -16,12 +17,39 @@ struct TextKey {
   std::string TProg::*value;
 };
 constexpr TextKey kTextKeys[] = {{"Arguments", &TProg::Arguments}, {"StartIn", &TProg::StartIn}};
-bool HasExtensionValues(const TProg& entry) {
+// Every text that can have a twin: the block's, then the section's.
+constexpr TextKey kTwinKeys[] = {{"Name", &TProg::Name},           {"Path", &TProg::Path},
+                                 {"FileName", &TProg::FileName},   {"SoundFN", &TProg::SoundFN},
+                                 {"Arguments", &TProg::Arguments}, {"StartIn", &TProg::StartIn}};
+constexpr std::string_view kTwinSuffix = "U8";
+constexpr std::size_t kHashDigits = 8;
+
+std::string TwinKey(std::string_view field) { return std::string(field) + std::string(kTwinSuffix); }
+
+bool Fits(const std::string& text, const CodePage& codePage) {
+  std::string bytes;
+  return codePage.Encode(text, bytes);
+}
+
+bool HasExtensionValues(const TProg& entry, const CodePage& codePage) {
   for (const TextKey& known : kTextKeys)
     if (!(entry.*known.value).empty()) return true;
+  for (const TextKey& twin : kTwinKeys)
+    if (!Fits(entry.*twin.value, codePage)) return true;
   for (std::size_t i = 0; i < kLaunchFlagCount; ++i)
     if (entry.*LaunchFlag(i).field != 0) return true;
   return !entry.UnknownExtensions.empty();
+}
+
+// The text a twin line gives for `bytes`, the field as read; none when the
+// twin is stale or damaged (an empty text always fits, so it has no twin).
+bool TwinText(std::string_view twin, std::string_view bytes, std::string& text) {
+  if (twin.size() < kHashDigits + 1 || twin[kHashDigits] != ':') return false;
+  if (twin.substr(0, kHashDigits) != Fnv1aHex(bytes)) return false;
+  const std::string_view utf8 = twin.substr(kHashDigits + 1);
+  if (utf8.empty() || !utf8::Valid(utf8)) return false;
+  text = std::string(utf8);
+  return true;
 }
 
 void AppendValue(std::string& text, std::size_t position, std::string_view keyAndValue) {
@@ -45,9 +73,9 @@ bool ReadPosition(std::string_view digits, std::size_t& position) {
 
 }  // namespace
 
-void AppendExtensionSection(std::string& text, const TProgArray& entries) {
+void AppendExtensionSection(std::string& text, const TProgArray& entries, const CodePage& codePage) {
   bool any = false;
-  for (const TProg& entry : entries) any = any || HasExtensionValues(entry);
+  for (const TProg& entry : entries) any = any || HasExtensionValues(entry, codePage);
   if (!any) return;
 
   text += kCRLF;
@@ -56,7 +84,14 @@ void AppendExtensionSection(std::string& text, const TProgArray& entries) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const TProg& entry = entries[i];
     for (const TextKey& known : kTextKeys)
-      if (!(entry.*known.value).empty()) AppendValue(text, i + 1, std::string(known.key) + '=' + entry.*known.value);
+      if (!(entry.*known.value).empty())
+        AppendValue(text, i + 1, std::string(known.key) + '=' + codePage.Bytes(entry.*known.value));
+    for (const TextKey& twin : kTwinKeys) {
+      const std::string& value = entry.*twin.value;
+      std::string bytes;
+      if (!codePage.Encode(value, bytes))
+        AppendValue(text, i + 1, TwinKey(twin.key) + '=' + Fnv1aHex(bytes) + ':' + value);
+    }
     for (std::size_t f = 0; f < kLaunchFlagCount; ++f)
       if (entry.*LaunchFlag(f).field != 0) AppendValue(text, i + 1, std::string(LaunchFlag(f).extensionKey) + "=1");
     for (const std::string& kept : entry.UnknownExtensions) AppendValue(text, i + 1, kept);
@@ -84,6 +119,25 @@ void ApplyExtensionLine(std::string_view line, TProgArray& entries, std::size_t 
       return;
     }
   entry.UnknownExtensions.emplace_back(line.substr(dot + 1));
+}
+
+void DecodeEntryTexts(TProg& entry, const CodePage& codePage) {
+  for (const TextKey& twin : kTwinKeys) {
+    const std::string prefix = TwinKey(twin.key) + '=';
+    std::string& value = entry.*twin.value;
+    std::string text = codePage.Decode(value);
+    bool matched = false;
+    std::vector<std::string>& kept = entry.UnknownExtensions;
+    for (auto line = kept.begin(); line != kept.end();) {
+      if (line->compare(0, prefix.size(), prefix) != 0) {
+        ++line;
+        continue;
+      }
+      if (!matched) matched = TwinText(std::string_view(*line).substr(prefix.size()), value, text);
+      line = kept.erase(line);
+    }
+    value = std::move(text);
+  }
 }
 
 }  // namespace vantor

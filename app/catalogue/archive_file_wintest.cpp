@@ -10,6 +10,10 @@
 namespace vantor::win {
 namespace {
 
+// "Проводник" in UTF-8 and in code page 1251.
+const std::string kNameUtf8 = "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBE\xD0\xB4\xD0\xBD\xD0\xB8\xD0\xBA";
+const std::string kName1251 = "\xCF\xF0\xEE\xE2\xEE\xE4\xED\xE8\xEA";
+
 // A fresh folder under the temporary folder, removed with what it holds.
 class ArchiveOnDiskTest : public ::testing::Test {
  protected:
@@ -34,7 +38,7 @@ class ArchiveOnDiskTest : public ::testing::Test {
     entries[0].Key = {kLeftCtrl, 0, kRightAlt, 0};
     entries[0].KeyCode[kMainKeySlot] = 'N';
     entries[0].Window = 2;
-    entries[1].Name = "\xCF\xF0\xEE\xE2\xEE\xE4\xED\xE8\xEA";  // single-byte text goes through unchanged
+    entries[1].Name = kNameUtf8;
     entries[1].Path = "C:\\Program Files\\Tools\\";
     entries[1].FileName = "tool.exe /q";
     entries[1].Priority = 5;
@@ -46,8 +50,14 @@ class ArchiveOnDiskTest : public ::testing::Test {
   std::unique_ptr<ArchiveFileOnDisk> file_;
 };
 
+// An archive whose texts all fit code page 1251 is written in it and reads
+// back into the same UTF-8 texts and the same bytes, on any system.
 TEST_F(ArchiveOnDiskTest, WritesAndReadsTheExactBytes) {
-  const std::string text = EncodeArchive(Sample());
+  CodePage cp1251;
+  ASSERT_TRUE(CodePageNumbered(1251, cp1251));
+  const std::string text = EncodeArchive(Sample(), cp1251);
+  EXPECT_NE(text.find("\r\n" + kName1251 + "\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("[EXTENSIONS]"), std::string::npos);
   ASSERT_TRUE(file_->Write(text));
   EXPECT_EQ(GetFileAttributesA(file_->TemporaryPath().c_str()), INVALID_FILE_ATTRIBUTES);
 
@@ -55,8 +65,9 @@ TEST_F(ArchiveOnDiskTest, WritesAndReadsTheExactBytes) {
   ASSERT_TRUE(file_->Read(back));
   EXPECT_EQ(back, text);
   TProgArray entries;
-  ASSERT_TRUE(DecodeArchive(back, entries, KeyTextStyle{}));
-  EXPECT_EQ(EncodeArchive(entries), text);
+  ASSERT_TRUE(DecodeArchive(back, entries, KeyTextStyle{}, cp1251));
+  EXPECT_EQ(entries[1].Name, kNameUtf8);
+  EXPECT_EQ(EncodeArchive(entries, cp1251), text);
 
   ASSERT_TRUE(file_->Write(EncodeArchive({})));  // replaces the older archive
   ASSERT_TRUE(file_->Read(back));

@@ -138,9 +138,9 @@ constexpr ItemsWidth kItemRoom[] = {
     {gui_text::kFirstPriority, gui_text::kLastPriority, 105 - 20},
 };
 
-int TextWidth(HDC dc, const std::string& text, UINT codePage) {
-  std::wstring wide(text.size(), L'\0');
-  const int length = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+int TextWidth(HDC dc, const std::string& utf8) {
+  std::wstring wide(utf8.size(), L'\0');
+  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
                                          static_cast<int>(wide.size()));
   SIZE size{};
   GetTextExtentPoint32W(dc, wide.c_str(), length, &size);
@@ -148,27 +148,28 @@ int TextWidth(HDC dc, const std::string& text, UINT codePage) {
 }
 
 TEST(ShippedPacks, LoadCompleteAndEveryCaptionFits) {
+  // The Russian pack names its code page, so it reads the same on every system.
   const struct {
     const char* name;
-    UINT codePage;
-  } packs[] = {{"English", 1252}, {"Russian", 1251}};
+    const char* helpHeading;  // in UTF-8
+  } packs[] = {{"English", "CATALOGUE"}, {"Russian", "\xD0\x9A\xD0\x90\xD0\xA2\xD0\x90\xD0\x9B\xD0\x9E\xD0\x93"}};
   const HDC dc = CreateCompatibleDC(nullptr);
   const HFONT font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Tahoma");
   const HGDIOBJ old = SelectObject(dc, font);
   for (const auto& pack : packs) {
     RecordingTargets targets;
     LanguageTexts texts;
-    ASSERT_TRUE(LoadLanguagePack(testing::ShippedProgramFolder(), pack.name, OpenProfileFile, targets, texts))
+    ASSERT_TRUE(LoadLanguagePack(testing::ShippedProgramFolder(), pack.name, OpenProfileSnapshot, targets, texts))
         << pack.name;
     for (int n = 0; n < kMessageTextCount; ++n)
       EXPECT_FALSE(texts.messages[static_cast<std::size_t>(n)].empty()) << pack.name << " MESSAGES Str[" << n << "]";
-    EXPECT_FALSE(texts.helpText.empty()) << pack.name;
+    EXPECT_NE(texts.helpText.find(pack.helpHeading), std::string::npos) << pack.name;
     std::vector<Width> rooms(std::begin(kCaptionRoom), std::end(kCaptionRoom));
     for (const ItemsWidth& items : kItemRoom)
       for (int key = items.first; key <= items.last; ++key) rooms.push_back({key, items.pixels});
     for (const Width& room : rooms) {
       const std::string& text = texts.gui[static_cast<std::size_t>(room.key)];
-      EXPECT_LE(TextWidth(dc, text, pack.codePage), room.pixels) << pack.name << " GUI Str[" << room.key << "] " << text;
+      EXPECT_LE(TextWidth(dc, text), room.pixels) << pack.name << " GUI Str[" << room.key << "] " << text;
     }
   }
   SelectObject(dc, old);

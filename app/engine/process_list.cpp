@@ -35,13 +35,13 @@ std::vector<bool> SnapshotProcessControl::RunningIn(const std::vector<ProcessInf
   // process listed under it, which is the one IsRunning would stop at.
   std::unordered_map<std::string, std::size_t> firstByKey;
   for (std::size_t i = 0; i < processes.size(); ++i) {
-    firstByKey.emplace(UpperAscii(processes[i].exeName), i);
-    firstByKey.emplace(UpperAscii(FileNamePart(processes[i].exeName)), i);
+    firstByKey.emplace(UpperName(processes[i].exeName), i);
+    firstByKey.emplace(UpperName(FileNamePart(processes[i].exeName)), i);
   }
 
   std::unordered_map<std::size_t, bool> runs;  // one open per process
   for (std::size_t n = 0; n < fileNames.size(); ++n) {
-    const auto found = firstByKey.find(UpperAscii(fileNames[n]));
+    const auto found = firstByKey.find(UpperName(fileNames[n]));
     if (found == firstByKey.end()) continue;
     const std::size_t index = found->second;
     auto known = runs.find(index);

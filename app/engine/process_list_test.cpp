@@ -26,13 +26,22 @@ TEST(ProcessBelongsTo, NameRule) {
       {"/usr/bin/tool.exe", "tool.exe", true},
       {"c:tool.exe", "TOOL.EXE", true},
       {"C:\\Tools\\tool.exe", "c:\\tools\\tool.exe", true},  // the whole name
-      {"notepad.exe", "note", false},                          // a longer name that begins with it
+      {"notepad.exe", "note", false},                        // a longer name that begins with it
       {"notepad.exe.bak", "notepad.exe", false},
       {"xnotepad.exe", "notepad.exe", false},
-      {"C:\\a\\b.exe", "a\\b.exe", false},                     // neither the part nor the whole
-      // Only a..z are upper-cased: Cyrillic (code page 1251) must match in the same case.
-      {"\xEF\xF0\xEE\xE3.exe", "\xEF\xF0\xEE\xE3.EXE", true},
-      {"\xCF\xD0\xCE\xC3.exe", "\xEF\xF0\xEE\xE3.exe", false},
+      {"C:\\a\\b.exe", "a\\b.exe", false},  // neither the part nor the whole
+      // UTF-8 names compare a character at a time in any case: Cyrillic, Greek,
+      // accented and full-width letters; a name after a character whose bytes
+      // hold 0x5C in a double-byte code page (表); no mapping that changes length.
+      {"C:\\\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3.exe", "\xD0\xBF\xD0\xA0\xD0\xBE\xD0\x93.EXE", true},
+      {"\xCE\xB1\xCF\x83.exe", "\xCE\x91\xCE\xA3.exe", true},
+      {"\xC3\xA9t\xC3\xA9.exe", "\xC3\x89T\xC3\x89.EXE", true},
+      {"\xEF\xBD\x81.exe", "\xEF\xBC\xA1.exe", true},
+      {"C:\\\xE8\xA1\xA8\\x.exe", "X.EXE", true},
+      {"stra\xC3\x9F"
+       "e.exe",
+       "STRASSE.EXE", false},
+      {"\xD0\xBF.exe", "\xD0\xBB.exe", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ProcessBelongsTo(c.reported, c.fileName), c.belongs) << c.reported << " / " << c.fileName;

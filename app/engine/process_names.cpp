@@ -1,5 +1,6 @@
 #include "engine/process_names.h"
 
+#include "base/utf8.h"
 #include "catalogue/prog.h"
 
 namespace vantor {
@@ -11,13 +12,15 @@ std::string UpperAscii(const std::string& text) {
   return upper;
 }
 
+std::string UpperName(const std::string& text) { return utf8::Upper(text); }
+
 std::string FileNamePart(const std::string& reportedName) {
   return reportedName.substr(FileNameStart(reportedName));
 }
 
 bool ProcessBelongsTo(const std::string& reportedName, const std::string& fileName) {
-  const std::string wanted = UpperAscii(fileName);
-  return UpperAscii(FileNamePart(reportedName)) == wanted || UpperAscii(reportedName) == wanted;
+  const std::string wanted = UpperName(fileName);
+  return UpperName(FileNamePart(reportedName)) == wanted || UpperName(reportedName) == wanted;
 }
 
 }  // namespace vantor

@@ -84,12 +84,12 @@ class StartLane : public std::enable_shared_from_this<StartLane> {
 };
 
 StartWorker::StartWorker(ProcessStarter& starter, ForegroundRights* rights, DoneReady doneReady)
-    : creations_(std::make_shared<StartLane>(
+    : creations_(new StartLane(
           [&starter, rights](const StartLane::Job& job) {
             return StartDone{job.request, CreateStep(starter, job.request, rights), false};
           },
           doneReady)),
-      shell_(std::make_shared<StartLane>(
+      shell_(new StartLane(
           [&starter](const StartLane::Job& job) {
             return StartDone{job.request, ShellStep(starter, job.request, job.created), true};
           },

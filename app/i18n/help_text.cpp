@@ -46,10 +46,14 @@ bool ParseHelpText(const std::string& bytes, std::string& helpText) {
   return true;
 }
 
-bool LoadHelpText(const std::string& programFolder, const std::string& fileName, std::string& helpText) {
+bool LoadHelpText(const std::string& programFolder, const std::string& fileName, const CodePage& codePage,
+                  std::string& helpText) {
   std::string bytes;
-  if (!ReadFileBytes(LanguageFolder(programFolder) + fileName + ".qxh", bytes)) return false;
-  return ParseHelpText(bytes, helpText);
+  std::string parsed;
+  if (!ReadFileBytes(LanguageFolder(programFolder) + fileName + ".qxh", bytes) || !ParseHelpText(bytes, parsed))
+    return false;
+  helpText = codePage.Decode(parsed);
+  return true;
 }
 
 }  // namespace vantor

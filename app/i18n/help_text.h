@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/code_page.h"
+
 namespace vantor {
 
 constexpr int kMaxHelpLines = 50;
@@ -12,8 +14,10 @@ constexpr int kMaxHelpLines = 50;
 // False, and `helpText` unchanged, when N lies outside 1..50.
 bool ParseHelpText(const std::string& bytes, std::string& helpText);
 
-// Reads "<programFolder>Language\<fileName>.qxh"; false when the file is
-// missing, empty, above kMaxLanguageFileBytes or its N is out of range.
-bool LoadHelpText(const std::string& programFolder, const std::string& fileName, std::string& helpText);
+// Reads "<programFolder>Language\<fileName>.qxh", written in `codePage`, into
+// UTF-8; false when the file is missing, empty, above kMaxLanguageFileBytes or
+// its N is out of range.
+bool LoadHelpText(const std::string& programFolder, const std::string& fileName, const CodePage& codePage,
+                  std::string& helpText);
 
 }  // namespace vantor

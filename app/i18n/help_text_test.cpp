@@ -52,7 +52,7 @@ TEST(HelpText, FiftyLinesWithTwentyGivenEndInThirtyEmptyOnes) {
 
 TEST(HelpText, MissingOrEmptyFileFails) {
   std::string text;
-  EXPECT_FALSE(LoadHelpText("/nonexistent-folder/", "English", text));
+  EXPECT_FALSE(LoadHelpText("/nonexistent-folder/", "English", CodePage(), text));
   EXPECT_EQ(text, "");
 }
 
@@ -68,14 +68,14 @@ TEST(HelpText, FileAboveTheSizeLimitFails) {
   // Padding after the text lines is never read: only the size decides.
   std::ofstream(file, std::ios::binary) << valid << std::string(kMaxLanguageFileBytes - valid.size(), ' ');
   std::string text;
-  EXPECT_TRUE(LoadHelpText(root.string() + "/", "Big", text));
+  EXPECT_TRUE(LoadHelpText(root.string() + "/", "Big", CodePage(), text));
   EXPECT_EQ(text, "only line\r");
 
   std::ofstream(file, std::ios::binary | std::ios::app) << ' ';
   text = "untouched";
-  EXPECT_FALSE(LoadHelpText(root.string() + "/", "Big", text));
+  EXPECT_FALSE(LoadHelpText(root.string() + "/", "Big", CodePage(), text));
   std::filesystem::resize_file(file, 5ull << 30);  // sparse: takes no disk space
-  EXPECT_FALSE(LoadHelpText(root.string() + "/", "Big", text));
+  EXPECT_FALSE(LoadHelpText(root.string() + "/", "Big", CodePage(), text));
   EXPECT_EQ(text, "untouched");
   std::filesystem::remove_all(root);
 }

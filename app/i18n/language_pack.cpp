@@ -1,15 +1,24 @@
 #include "i18n/language_pack.h"
 
+#include "base/memory_profile.h"
+#include "base/program_files.h"
 #include "i18n/fixed_texts.h"
 #include "i18n/help_text.h"
 #include "i18n/tray_menu.h"
-#include "base/program_files.h"
 
 namespace vantor {
 
 namespace {
 
 std::string TextKey(int n) { return "Str[" + std::to_string(n) + "]"; }
+
+// The section and key are ASCII, so they read the same in any code page.
+CodePage PackCodePage(const std::string& bytes) {
+  const int number = MemoryProfile::FromText(bytes).ReadInt("PACK", "CodePage", 0);
+  CodePage named;
+  if (number > 0 && CodePageNumbered(static_cast<unsigned>(number), named)) return named;
+  return SystemCodePage();
+}
 
 struct CaptionKey {
   int key;
@@ -100,7 +109,8 @@ bool LoadLanguagePack(const std::string& programFolder, const std::string& name,
   const std::string path = LanguageFolder(programFolder) + name + ".qxl";
   std::string bytes;
   if (!ReadFileBytes(path, bytes)) return false;
-  const std::unique_ptr<ProfileReader> pack = open(path);
+  const CodePage codePage = PackCodePage(bytes);
+  const std::unique_ptr<ProfileReader> pack = open(path, codePage);
   if (!pack) return false;
 
   for (int n = 0; n < kGuiTextCount; ++n) {
@@ -125,7 +135,7 @@ bool LoadLanguagePack(const std::string& programFolder, const std::string& name,
 
   const std::string helpFile = pack->ReadText("HELP", "FileName", "");
   if (helpFile.empty()) return false;
-  return LoadHelpText(programFolder, helpFile, texts.helpText);
+  return LoadHelpText(programFolder, helpFile, codePage, texts.helpText);
 }
 
 }  // namespace vantor

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/code_page.h"
 #include "base/profile_store.h"
 #include "i18n/language_texts.h"
 
@@ -60,13 +61,16 @@ class LanguagePackTargets {
   ~LanguagePackTargets() = default;  // never deleted through the interface
 };
 
-// Opens a profile file for reading (the platform's reader, or a test's).
-using ProfileOpener = std::function<std::unique_ptr<ProfileReader>(const std::string& path)>;
+// Opens a profile file for reading, its values turned from `codePage` into
+// UTF-8 (the program's snapshot reader, or a test's).
+using ProfileOpener = std::function<std::unique_ptr<ProfileReader>(const std::string& path, const CodePage& codePage)>;
 
 // Applies GUI Str[n] as the pack's table says, and keeps it in `texts`.
 void ApplyGuiText(int n, const std::string& value, LanguagePackTargets& targets, LanguageTexts& texts);
 
-// Loads "<programFolder>Language\<name>.qxl". False when the file is missing,
+// Loads "<programFolder>Language\<name>.qxl". The pack and its help text are
+// in the code page its optional "[PACK] CodePage=<number>" names, else (or
+// when the platform does not know the number) in the system's. False when the file is missing,
 // empty or above kMaxLanguageFileBytes (nothing changed), when a GUI key is missing or empty (the earlier
 // ones stay applied), or when HELP FileName or its help file fails.
 bool LoadLanguagePack(const std::string& programFolder, const std::string& name, const ProfileOpener& open,

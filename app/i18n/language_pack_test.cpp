@@ -35,10 +35,10 @@ class LanguagePackTest : public ::testing::Test {
   }
 
   bool Load(const std::string& name) {
-    const ProfileOpener open = [](const std::string& path) -> std::unique_ptr<ProfileReader> {
+    const ProfileOpener open = [](const std::string& path, const CodePage& codePage) -> std::unique_ptr<ProfileReader> {
       std::string bytes;
       ReadFileBytes(path, bytes);
-      return std::make_unique<MemoryProfile>(MemoryProfile::FromText(bytes));
+      return std::make_unique<MemoryProfile>(MemoryProfile::FromText(codePage.Decode(bytes)));
     };
     return LoadLanguagePack(folder_, name, open, targets_, texts_);
   }

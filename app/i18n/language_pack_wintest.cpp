@@ -23,7 +23,15 @@ class PackOnDisk : public ::testing::Test {
   void Write(const std::string& name, const std::string& text) {
     testing::WriteFile(program_.path() + "Language\\" + name, text);
   }
-  bool Load(const std::string& name) { return LoadLanguagePack(program_.path(), name, OpenProfileFile, targets_, texts_); }
+  // Through the platform's reader, which decodes with the system's code page.
+  bool Load(const std::string& name) {
+    const ProfileOpener platform = [](const std::string& path, const CodePage&) { return OpenProfileFile(path); };
+    return LoadLanguagePack(program_.path(), name, platform, targets_, texts_);
+  }
+  // Through the program's snapshot reader.
+  bool LoadSnapshot(const std::string& name) {
+    return LoadLanguagePack(program_.path(), name, OpenProfileSnapshot, targets_, texts_);
+  }
 
   testing::TempFolder program_;
   RecordingTargets targets_;
@@ -111,6 +119,33 @@ TEST_F(PackOnDisk, HugeFilesAreRefusedUnread) {
   grow("Help.qxh");
   EXPECT_FALSE(Load("Help"));
   EXPECT_EQ(texts_.helpText, "");
+}
+
+// A pack names its code page in [PACK]; its texts and its help text reach the
+// program in UTF-8 on any system. Without the section, or with a number the
+// platform does not know, the system's code page reads it.
+TEST_F(PackOnDisk, PackCodePageDecidesHowItsTextsRead) {
+  const std::string privet1251 = "\xCF\xF0\xE8\xE2\xE5\xF2";
+  const std::string privetUtf8 = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
+  CodePage system = SystemCodePage();
+  const std::string help1251 = "Help\r\n\r\n\r\n\r\n1\r\n\r\n" + privet1251 + "\r\n";
+  Write("Ru.qxh", help1251);
+  const struct {
+    std::string section;
+    std::string title;
+  } cases[] = {
+      {"[PACK]\r\nCodePage=1251\r\n", privetUtf8},
+      {"", system.Decode(privet1251)},
+      {"[PACK]\r\nCodePage=12345\r\n", system.Decode(privet1251)},
+  };
+  for (const auto& c : cases) {
+    Write("Ru.qxl", c.section + PackText({{"GUI", "Str[0]", privet1251.c_str()}}, "Ru"));
+    targets_ = RecordingTargets();
+    ASSERT_TRUE(LoadSnapshot("Ru")) << c.section;
+    const std::string& title = targets_.calls.front();
+    EXPECT_EQ(title.substr(title.size() - c.title.size()), c.title) << c.section;
+    EXPECT_EQ(texts_.helpText, c.title + "\r") << c.section;
+  }
 }
 
 }  // namespace

@@ -1,14 +1,96 @@
 #include "catalogue/settings/settings_file.h"
 
+#include "base/utf8.h"
 #include "catalogue/key_codes.h"
 
 namespace vantor {
+
+namespace {
+
+constexpr std::size_t kHashDigits = 8;
+// What the profile reader drops at either end of a value.
+constexpr const char* kBlanks = " \t\n\v\f\r\x1a";
+
+std::string TwinKey(const char* name) { return std::string(name) + "U8"; }
+
+std::string Escaped(const std::string& utf8) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    const bool trailingBlank = c == ' ' && i + 1 == utf8.size();
+    if (c < 0x20 || c > 0x7E || c == '%' || trailingBlank) {
+      text += '%';
+      text += kHex[c >> 4];
+      text += kHex[c & 0xF];
+    } else {
+      text += static_cast<char>(c);
+    }
+  }
+  return text;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+bool Unescaped(const std::string& text, std::string& utf8) {
+  utf8.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      utf8 += text[i];
+      continue;
+    }
+    if (i + 2 >= text.size()) return false;
+    const int high = HexDigit(text[i + 1]);
+    const int low = HexDigit(text[i + 2]);
+    if (high < 0 || low < 0) return false;
+    utf8 += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return !utf8.empty() && utf8::Valid(utf8);
+}
+
+// The twin's text when its hash matches the bytes of `plain`, the value as read.
+bool TwinText(const std::string& twin, const std::string& plain, const CodePage& codePage, std::string& text) {
+  if (twin.size() < kHashDigits + 1 || twin[kHashDigits] != ':') return false;
+  if (twin.compare(0, kHashDigits, Fnv1aHex(codePage.Bytes(plain))) != 0) return false;
+  return Unescaped(twin.substr(kHashDigits + 1), text);
+}
+
+std::string ReadTextWithTwin(const ProfileReader& file, const SettingKey& key, const std::string& fallback,
+                             const CodePage& codePage) {
+  const std::string plain = file.ReadText(key.section, key.name, fallback);
+  std::string text;
+  if (TwinText(file.ReadText(key.section, TwinKey(key.name), ""), plain, codePage, text)) return text;
+  return plain;
+}
+
+void WriteTextWithTwin(ProfileStore& file, const SettingKey& key, const std::string& value, const CodePage& codePage) {
+  std::string bytes;
+  if (codePage.Encode(value, bytes)) {
+    file.WriteText(key.section, key.name, value);
+    file.RemoveKey(key.section, TwinKey(key.name));
+    return;
+  }
+  file.WriteText(key.section, key.name, codePage.Decode(bytes));
+  // The hash is of the value as the reader gives it: without blanks at either end.
+  const std::size_t first = bytes.find_first_not_of(kBlanks);
+  const std::size_t last = bytes.find_last_not_of(kBlanks);
+  const std::string read = first == std::string::npos ? std::string() : bytes.substr(first, last + 1 - first);
+  file.WriteText(key.section, TwinKey(key.name), Fnv1aHex(read) + ':' + Escaped(value));
+}
+
+}  // namespace
 
 SettingsValues::SettingsValues() {
   for (const SettingKey& key : kSettingKeys) numbers_[Index(key.id)] = key.fallback;
 }
 
-void ReadSettings(const ProfileReader& file, LoadStep step, SettingsValues& values) {
+void ReadSettings(const ProfileReader& file, LoadStep step, SettingsValues& values, const CodePage& codePage) {
   for (const SettingKey& key : kSettingKeys) {
     if (key.step != step) continue;
     switch (key.type) {
@@ -25,13 +107,13 @@ void ReadSettings(const ProfileReader& file, LoadStep step, SettingsValues& valu
         break;
       }
       case SettingType::Text:
-        values.SetText(key.id, file.ReadText(key.section, key.name, values.Text(key.id)));
+        values.SetText(key.id, ReadTextWithTwin(file, key, values.Text(key.id), codePage));
         break;
     }
   }
 }
 
-void WriteSettings(ProfileStore& file, const SettingsValues& values) {
+void WriteSettings(ProfileStore& file, const SettingsValues& values, const CodePage& codePage) {
   for (const SettingKey& key : kSettingKeys) {
     if (!key.written) continue;
     switch (key.type) {
@@ -42,8 +124,10 @@ void WriteSettings(ProfileStore& file, const SettingsValues& values) {
         file.WriteText(key.section, key.name, std::to_string(values.Number(key.id)));
         break;
       case SettingType::IntegerWrittenAsText:
-      case SettingType::Text:
         file.WriteText(key.section, key.name, values.Text(key.id));
+        break;
+      case SettingType::Text:
+        WriteTextWithTwin(file, key, values.Text(key.id), codePage);
         break;
     }
   }

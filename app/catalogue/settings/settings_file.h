@@ -5,8 +5,9 @@
 #include <array>
 #include <string>
 
-#include "catalogue/prog.h"
+#include "base/code_page.h"
 #include "base/profile_store.h"
+#include "catalogue/prog.h"
 #include "catalogue/settings/settings_keys.h"
 
 namespace vantor {
@@ -33,12 +34,23 @@ class SettingsValues {
   std::array<std::string, kSettingCount> texts_{};
 };
 
-// Reads the keys of one load step, in table order. The value each key holds
-// now is its default; the key's rule is applied to what is read.
-void ReadSettings(const ProfileReader& file, LoadStep step, SettingsValues& values);
+// The file's values reach the program in UTF-8, written in `codePage`. A text
+// key's value that does not fit is written with '?' for each character that
+// does not, and gets a twin key "<Key>U8=<hash>:<text>" in its section: the
+// hash is the 32-bit FNV-1a of the value's bytes as written, the text its
+// UTF-8 with every byte outside printable ASCII, and '%', as %XX (and a blank
+// at the end, which the reader would drop). Older versions ignore the twin.
 
-// Writes every key the program writes, in table order; nothing else changes.
-void WriteSettings(ProfileStore& file, const SettingsValues& values);
+// Reads the keys of one load step, in table order. The value each key holds
+// now is its default; the key's rule is applied to what is read. A text key
+// takes its twin's text when the twin's hash matches its value's bytes.
+void ReadSettings(const ProfileReader& file, LoadStep step, SettingsValues& values,
+                  const CodePage& codePage = SystemCodePage());
+
+// Writes every key the program writes, in table order; nothing else changes
+// but the twins: each is written where its text does not fit and removed where
+// it fits.
+void WriteSettings(ProfileStore& file, const SettingsValues& values, const CodePage& codePage = SystemCodePage());
 
 // Fills the new-entry template from the PARAM_ADD values. A modifier value
 // that an earlier slot already holds gives 0; a value of 0 or below leaves the

@@ -17,6 +17,40 @@ using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
 
+// Through the W functions the file stays in the system's code page: a text
+// that fits keeps its bytes, one that does not is written with '?' where a
+// best-fit character would have gone, and its twin brings it back.
+TEST(ProfileFile, TextsReachTheFileInTheSystemCodePageWithTwins) {
+  TempFolder folder;
+  const std::string path = folder.path() + "QX.ini";
+  const CodePage& system = SystemCodePage();
+  const std::string fits = system.Decode("\xC9t\xE9");    // 0xC9, 0xE9: letters in any ANSI code page
+  const std::string noFit = "a\xC4\x81\xF0\x9F\x98\x80";  // a, a-macron (best fit 'a' in 1252), emoji
+  ProfileFile file(path);
+  SettingsValues values;
+  values.SetText(SettingId::TplName, fits);
+  values.SetText(SettingId::TplPath, noFit);
+  WriteSettings(file, values);
+
+  const std::string saved = ReadFile(path);
+  EXPECT_NE(saved.find("\r\nName=\xC9t\xE9\r\n"), std::string::npos) << saved;
+  std::string pathBytes;
+  ASSERT_FALSE(system.Encode(noFit, pathBytes));
+  EXPECT_EQ(pathBytes.back(), '?');
+  if (system.Number() == 1252) {
+    EXPECT_EQ(pathBytes, "a??");
+  }
+  EXPECT_NE(saved.find("\r\nPath=" + pathBytes + "\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\r\nPathU8=" + Fnv1aHex(pathBytes) + ":a%C4%81%F0%9F%98%80\r\n"), std::string::npos) << saved;
+
+  for (const auto& reader : {OpenProfileFile(path), OpenProfileSnapshot(path)}) {
+    SettingsValues read;
+    ReadSettings(*reader, LoadStep::Main, read);
+    EXPECT_EQ(read.Text(SettingId::TplName), fits);
+    EXPECT_EQ(read.Text(SettingId::TplPath), noFit);
+  }
+}
+
 TEST(ProfileFile, SettingsSurviveARoundTripAndForeignKeysStay) {
   TempFolder folder;
   const std::string path = folder.path() + "QX.ini";

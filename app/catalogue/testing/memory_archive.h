@@ -12,6 +12,8 @@ class MemoryArchive : public ArchiveFile {
   bool exists = true;    // false: reading fails, as for a missing file
   bool writable = true;  // false: writing fails and the bytes stay
   std::string bytes;
+  CodePage codePage;  // UTF-8 unless a test sets another
+  const CodePage& Encoding() const override { return codePage; }
   bool Read(std::string& out) override {
     out = bytes;
     return exists;
