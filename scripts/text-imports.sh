@@ -14,18 +14,7 @@ strings=x86_64-w64-mingw32-strings
 
 # A-suffixed names that pass no text of ours through the code page.
 allowed=(
-  GetStartupInfoA    # the C run-time's start-up: reads the show flag, no text
-  CreateEventA       # winpthreads: unnamed events
-  CreateSemaphoreA   # winpthreads: unnamed semaphores
-  OutputDebugStringA # winpthreads: its own ASCII debug texts
-  # The settings file keeps its bytes in the system's code page: read and
-  # written as bytes, decoded by the program itself.
-  GetPrivateProfileIntA
-  GetPrivateProfileStringA
-  GetPrivateProfileSectionA
-  GetPrivateProfileSectionNamesA
-  WritePrivateProfileStringA
-  WritePrivateProfileSectionA
+  GetStartupInfoA # the C run-time's start-up: reads the show flag, no text
 )
 
 

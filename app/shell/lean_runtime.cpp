@@ -8,6 +8,7 @@
 // string, its exception classes and its random device; ending the program
 // here is what an uncaught one would do, at a fraction of the size.
 #include <cstdlib>
+#include <new>
 
 namespace __gnu_cxx {
 
@@ -25,3 +26,15 @@ namespace std {
 [[noreturn]] void __throw_out_of_range_fmt(const char*, ...) { std::abort(); }
 
 }  // namespace std
+
+// The library's operator new throws bad_alloc, which brings the exception
+// runtime; running out of memory ends the program here as it would there.
+void* operator new(std::size_t size) {
+  if (void* block = std::malloc(size ? size : 1)) return block;
+  std::abort();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
