@@ -39,31 +39,13 @@ mkdir -p "$work"
 cp "$bin/front_windows.exe" "$work/Блокнот.exe"
 folder="$(winepath -w "$work")\\"
 
-# Two entries: Alpha (plain), then Блокнот in the CJK folder on Ctrl+Alt+A.
-# The block holds each text as the code page shows it, '?' for what does not
-# fit; the twins hold UTF-8, keyed by the FNV-1a hash of the block's bytes.
+# Two entries: Alpha (plain), then Блокнот in the CJK folder on Ctrl+Alt+A,
+# its texts written as this version writes them under code page 1252: '?' in
+# the block and the UTF-8 twins in the extension section.
 archive="$TEST_TMP/catalogue.qxs"
-python3 "$root/tests/desktop/make_archive.py" "$archive" \
-  'Alpha|C:\Tools\|alpha.exe|1,5,0,0|0x42' 'NAME|FOLDER|FILE|1,5,0,0|0x41|NotCopy' \
+python3 "$root/tests/desktop/make_archive.py" "$archive" --code-page cp1252 \
+  'Alpha|C:\Tools\|alpha.exe|1,5,0,0|0x42' "Блокнот|$folder|Блокнот.exe|1,5,0,0|0x41|NotCopy" \
   --ext '2.Arguments=1 "round trip"'
-FOLDER=$folder python3 - "$archive" <<'EOF'
-import os, sys
-path = sys.argv[1]
-data = open(path, "rb").read()
-def fnv1a(b):
-    h = 0x811C9DC5
-    for c in b:
-        h = ((h ^ c) * 0x01000193) & 0xFFFFFFFF
-    return "%08x" % h
-twins = []
-for stand_in, field, text in ((b"NAME", "Name", "Блокнот"), (b"FOLDER", "Path", os.environ["FOLDER"]),
-                              (b"FILE", "FileName", "Блокнот.exe")):
-    shown = text.encode("cp1252", errors="replace")
-    data = data.replace(b"\r\n" + stand_in + b"\r\n", b"\r\n" + shown + b"\r\n", 1)
-    twins.append(("2.%sU8=%s:%s" % (field, fnv1a(shown), text)).encode("utf-8"))
-data = data.rstrip(b"\r\n") + b"\r\n" + b"\r\n".join(twins)
-open(path, "wb").write(data)
-EOF
 
 # The older version: Блокнот dragged above Alpha, then the exit saves.
 PROGRAM_DIR="$TEST_TMP/older"
@@ -71,9 +53,9 @@ cp -a "$older" "$PROGRAM_DIR"
 cp "$archive" "$PROGRAM_DIR/QX .qxs"
 set_switches "PROGRAM ConfirmExit 0" "LIST FindCurPos 0"
 open_main_window
-moved=$(rows | sed -n 3p)
 drag_row 2 1
-check older_version_moves_the_entry wait_for 10 row_reads 1 "$moved"
+first_name_is() { [ "$(row_names | head -1)" == "$1" ]; }
+check older_version_moves_the_entry wait_for 10 first_name_is "???????"
 sendmsg post "$MAIN_HANDLE" WM_CLOSE >/dev/null
 check older_version_ends wait_exit "$PROGRAM_PID" 20
 saved="$PROGRAM_DIR/QX .qxs"

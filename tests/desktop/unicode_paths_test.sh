@@ -18,31 +18,15 @@ mkdir -p "$work"
 for name in idle Блокнот Словарь; do cp "$bin/front_windows.exe" "$work/$name.exe"; done
 folder=$(winepath -w "$work")
 
-# ---- TO SWITCH ON AFTER MERGING --------------------------------------------
-# The program folder: "Программы/Vantor" once the icons and the settings file
-# are opened by their UTF-8 path (until then start-up stops at the icons).
-program_folder="Programs/Vantor"
-# The archive's texts: UTF-8 bytes, as this build reads them; once the archive
-# is decoded from the code page, write each as its UTF-8 twin instead.
-# ---- end of TO SWITCH ON AFTER MERGING -------------------------------------
-make_program_folder "$program_folder" || exit 1
-# make_archive.py writes ASCII stand-ins, replaced here afterwards.
+make_program_folder "Программы/Vantor" || exit 1
 # Ctrl+Alt+A: the CJK folder's program, one copy, brought to the front;
-# Ctrl+Alt+B: Блокнот.exe, one copy; Ctrl+Alt+C: Close of Словарь.exe.
-python3 "$root/tests/desktop/make_archive.py" "$PROGRAM_DIR/QX .qxs" \
-  "Idle|@FOLDER@\\|idle.exe|1,5,0,0|0x41|NotCopy" "Notebook|@FOLDER@\\|@NOTEBOOK@|1,5,0,0|0x42|NotCopy" \
-  "Dictionary|@FOLDER@\\|@DICTIONARY@|1,5,0,0|0x43|Close" \
+# Ctrl+Alt+B: Блокнот.exe, one copy; Ctrl+Alt+C: Close of Словарь.exe. The
+# texts that do not fit code page 1252 go as '?' with their UTF-8 twins.
+python3 "$root/tests/desktop/make_archive.py" "$PROGRAM_DIR/QX .qxs" --code-page cp1252 \
+  "Idle|$folder\\|idle.exe|1,5,0,0|0x41|NotCopy" "Блокнот|$folder\\|Блокнот.exe|1,5,0,0|0x42|NotCopy" \
+  "Словарь|$folder\\|Словарь.exe|1,5,0,0|0x43|Close" \
   --ext "1.Front=1" "1.Arguments=1 \"cjk window\"" "2.Arguments=1 \"notebook window\"" \
   "3.Arguments=1 \"dictionary window\""
-FOLDER=$folder python3 - "$PROGRAM_DIR/QX .qxs" <<'EOF'
-import os, sys
-path = sys.argv[1]
-data = open(path, "rb").read()
-for stand_in, text in ((b"@FOLDER@", os.environ["FOLDER"]), (b"@NOTEBOOK@", "Блокнот.exe"),
-                       (b"@DICTIONARY@", "Словарь.exe")):
-    data = data.replace(stand_in, text.encode("utf-8"))
-open(path, "wb").write(data)
-EOF
 set_switches "PROGRAM ManActProc 1" "PROGRAM ActionProc 1" "PROGRAM ConfirmExit 0"
 
 if ! start_main_window; then
