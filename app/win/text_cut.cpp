@@ -4,18 +4,6 @@
 
 namespace vantor {
 
-std::string CutAtCharacter(const std::string& text, std::size_t maxBytes, LeadBytePredicate isLeadByte) {
-  if (text.size() <= maxBytes) return text;
-  // Boundaries are only known from the start: a trail byte may look like a lead byte.
-  std::size_t end = 0;
-  while (end < text.size()) {
-    const std::size_t width = isLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
-    if (end + width > maxBytes) break;
-    end += width;
-  }
-  return text.substr(0, end);
-}
-
 std::string CutUtf8ToUnits(const std::string& text, std::size_t maxUnits) {
   std::size_t end = 0;
   std::size_t units = 0;

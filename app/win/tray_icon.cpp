@@ -2,17 +2,15 @@
 
 #include "base/wide_text_win.h"
 #include "win/system_calls.h"
+#include "win/text_cut.h"
 
 namespace vantor::win {
 
 void CopyCutWide(wchar_t* field, std::size_t capacity, const std::string& text) {
-  const WideText wide = Wide(text);
+  const WideText wide = Wide(CutUtf8ToUnits(text, capacity - 1));
   const wchar_t* units = wide.c_str();
   std::size_t length = 0;
-  while (units[length] && length + 1 < capacity) ++length;
-  // A surrogate pair is one character: its first half alone would show as a box.
-  if (length > 0 && units[length] && units[length - 1] >= 0xD800 && units[length - 1] <= 0xDBFF) --length;
-  for (std::size_t i = 0; i < length; ++i) field[i] = units[i];
+  for (; units[length] && length + 1 < capacity; ++length) field[length] = units[length];
   field[length] = L'\0';
 }
 
