@@ -42,27 +42,23 @@ run_gtest() {
 
 run_gtest native ./build/native/core_tests
 
-# The folders' includes run one way, from the shell down to the base.
-echo "== include_graph"
-if bash scripts/include-graph.sh >"$logs/include_graph.log" 2>&1; then
-  echo "   PASS include_graph"
-  passed=$((passed + 1))
-else
-  echo "   FAIL include_graph"
-  sed 's/^/   | /' "$logs/include_graph.log"
-  failed=$((failed + 1))
-fi
+# A check script that passes or fails as a whole, its output shown on failure.
+run_check() {
+  echo "== $1"
+  if bash "$2" >"$logs/$1.log" 2>&1; then
+    echo "   PASS $1"
+    passed=$((passed + 1))
+  else
+    echo "   FAIL $1"
+    sed 's/^/   | /' "$logs/$1.log"
+    failed=$((failed + 1))
+  fi
+}
 
+# The folders' includes run one way, from the shell down to the base.
+run_check include_graph scripts/include-graph.sh
 # No text goes through an ANSI function of the platform.
-echo "== text_imports"
-if bash scripts/text-imports.sh >"$logs/text_imports.log" 2>&1; then
-  echo "   PASS text_imports"
-  passed=$((passed + 1))
-else
-  echo "   FAIL text_imports"
-  sed 's/^/   | /' "$logs/text_imports.log"
-  failed=$((failed + 1))
-fi
+run_check text_imports scripts/text-imports.sh
 
 # Fuzzing: each reader of outside files gets a bounded run from its seeds.
 fuzz_seconds=${VANTOR_FUZZ_SECONDS:-20}
