@@ -18,8 +18,10 @@ class EntryRows {
   virtual int Selected() const = 0;
   virtual void Select(int row) = 0;
   // Horizontal scroll extent: widest row in the list's font plus 5 pixels.
+  // It measures every row; asked while updates are locked, the list box
+  // fits it once, when the outermost lock ends.
   virtual void UpdateExtent() = 0;
-  // Freezes redrawing while a row is rewritten in several steps.
+  // Freezes redrawing while a row is rewritten in several steps; nests.
   virtual void LockUpdates(bool locked) = 0;
 
   // Puts `texts` in place of the rows from `firstRow` on. Rows are taken off

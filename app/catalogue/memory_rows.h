@@ -14,6 +14,7 @@ class MemoryRows : public EntryRows {
   std::vector<std::string> rows{"<new entry>"};
   int selected = 0;
   int extentUpdates = 0;
+  int lockSpans = 0;  // outermost locks: a real list measures every row once per span
   int lockDepth = 0;
 
   int Count() const override { return static_cast<int>(rows.size()); }
@@ -24,7 +25,10 @@ class MemoryRows : public EntryRows {
   int Selected() const override { return selected; }
   void Select(int row) override { selected = row; }
   void UpdateExtent() override { ++extentUpdates; }
-  void LockUpdates(bool locked) override { lockDepth += locked ? 1 : -1; }
+  void LockUpdates(bool locked) override {
+    if (locked && lockDepth == 0) ++lockSpans;
+    lockDepth += locked ? 1 : -1;
+  }
 };
 
 }  // namespace vantor

@@ -20,9 +20,18 @@ bool ApplyStatusResult(const StatusResult& result, std::uint64_t currentGenerati
   if (result.generation != currentGeneration || result.running.size() != entries.size() ||
       result.fileNames.size() != entries.size())
     return false;
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].FileName == result.fileNames[i])
-      ApplyRunning(rows, entries, display, static_cast<int>(i), result.running[i]);
+  // One lock for the whole pass: a program that many entries name changes
+  // all their rows at once, and the list's extent is then measured once.
+  bool locked = false;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].FileName != result.fileNames[i] || (entries[i].Running != 0) == result.running[i]) continue;
+    if (!locked) {
+      rows.LockUpdates(true);
+      locked = true;
+    }
+    ApplyRunning(rows, entries, display, static_cast<int>(i), result.running[i]);
+  }
+  if (locked) rows.LockUpdates(false);
   return true;
 }
 

@@ -53,6 +53,7 @@ TEST_F(StatusFixture, AppliesChangedRowsOfTheSameGeneration) {
   EXPECT_EQ(entries[0].Running, 1);
   EXPECT_EQ(entries[1].Running, 0);
   EXPECT_EQ(rows.extentUpdates, 2);  // unchanged rows are not touched
+  EXPECT_EQ(rows.lockSpans, 1);  // one lock for the pass: the list measures its rows once
   EXPECT_EQ(rows.lockDepth, 0);
 }
 

@@ -16,12 +16,13 @@ class ListBoxRows : public EntryRows {
   void Erase(int row) override { list_.Erase(row); }
   int Selected() const override { return list_.Selected(); }
   void Select(int row) override { list_.Select(row); }
-  void UpdateExtent() override { list_.FitHorizontalExtent(); }
+  void UpdateExtent() override;
   void LockUpdates(bool locked) override;
 
  private:
   win::ListBox& list_;
   int lockDepth_ = 0;
+  bool extentPending_ = false;
 };
 
 }  // namespace vantor

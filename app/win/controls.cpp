@@ -2,7 +2,6 @@
 
 #include <windowsx.h>
 
-#include <cwchar>
 #include <vector>
 
 #include "base/wide_text_win.h"
@@ -21,17 +20,29 @@ int MouseButtonOf(UINT message) {
   }
 }
 
-// The widest item of a list in the list's own font, in pixels.
-template <typename List>
-int WidestItem(const List& list) {
-  HWND window = list.Handle();
+// How a kind of list gives an item's length and text.
+struct ItemMessages {
+  UINT length, text;
+};
+constexpr ItemMessages kListBoxItems{LB_GETTEXTLEN, LB_GETTEXT};
+constexpr ItemMessages kDropDownItems{CB_GETLBTEXTLEN, CB_GETLBTEXT};
+
+// The widest item of a list in the list's own font, in pixels. The items are
+// measured as the list holds them, in UTF-16: the catalogue's list measures
+// every row whenever a row changes.
+int WidestItem(HWND window, int count, ItemMessages messages) {
   HDC dc = GetDC(window);
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
   int widest = 0;
-  for (int i = 0; i < list.Count(); ++i) {
-    const WideText text = Wide(list.ItemText(i));
+  std::vector<wchar_t> text;
+  for (int i = 0; i < count; ++i) {
+    const LRESULT length = SendMessageW(window, messages.length, static_cast<WPARAM>(i), 0);
+    if (length <= 0) continue;
+    text.resize(static_cast<std::size_t>(length) + 1);
+    const LRESULT copied =
+        SendMessageW(window, messages.text, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
     SIZE size{};
-    if (GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(wcslen(text.c_str())), &size) && size.cx > widest)
+    if (copied > 0 && GetTextExtentPoint32W(dc, text.data(), static_cast<int>(copied), &size) && size.cx > widest)
       widest = size.cx;
   }
   SelectObject(dc, old);
@@ -306,7 +317,8 @@ void ListBox::Insert(int index, const std::string& text) {
 
 void ListBox::FitHorizontalExtent() {
   fitted_ = true;
-  SendMessageW(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestItem(*this) + 5), 0);
+  const int widest = WidestItem(Handle(), Count(), kListBoxItems);
+  SendMessageW(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 5), 0);
 }
 
 void ListBox::OnCommand(int code) {
@@ -335,7 +347,8 @@ std::string DropDownList::ItemText(int index) const {
 
 void DropDownList::FitHorizontalExtent() {
   fitted_ = true;
-  SendMessageW(Handle(), CB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestItem(*this) + 5), 0);
+  const int widest = WidestItem(Handle(), Count(), kDropDownItems);
+  SendMessageW(Handle(), CB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 5), 0);
 }
 
 void DropDownList::OnCommand(int code) {
