@@ -123,6 +123,14 @@ std::string Upper(std::string_view text) {
   std::string upper;
   upper.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
+    // File names are mostly ASCII: the status pass upper-cases every running
+    // program's name and every entry's on each tick.
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80) {
+      upper += static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte);
+      ++pos;
+      continue;
+    }
     const std::size_t length = CharLength(text, pos);
     if (length == 0) {
       upper += text[pos++];
