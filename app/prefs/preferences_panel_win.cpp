@@ -5,35 +5,13 @@
 #include "i18n/composed_messages.h"
 #include "i18n/language_list_win.h"
 #include "prefs/autorun_win.h"
-#include "prefs/number_box.h"
+#include "prefs/number_box_win.h"
 #include "prefs/option_columns.h"
 #include "prefs/own_messages_win.h"
 
 namespace vantor {
 
 namespace {
-
-class EditBoxField : public NumberBoxField {
- public:
-  explicit EditBoxField(win::EditBox& box) : box_(box) {}
-  std::string Text() const override { return box_.Text(); }
-  void SetText(const std::string& text) override { box_.SetText(text); }
-  void CaretToEnd() override { box_.CaretToEnd(); }
-  void SelectAll() override { box_.SelectAll(); }
-
- private:
-  win::EditBox& box_;
-};
-
-NumberKey NumberKeyOf(int key) {
-  switch (key) {
-    case 0: return NumberKey::None;
-    case VK_UP: return NumberKey::Up;
-    case VK_DOWN: return NumberKey::Down;
-    case VK_RETURN: return NumberKey::Enter;
-    default: return NumberKey::Other;
-  }
-}
 
 bool Asked(MessageBoxes& boxes, const std::string& question) {
   return boxes.GuardedMessageBox(question, BoxKind::Question) == kAnswerYes;
