@@ -1,5 +1,6 @@
 #include "catalogue/archive_extensions.h"
 
+#include "base/text_twin.h"
 #include "base/utf8.h"
 #include "catalogue/archive_codec.h"
 #include "catalogue/catalogue.h"
@@ -21,11 +22,6 @@ constexpr TextKey kTextKeys[] = {{"Arguments", &TProg::Arguments}, {"StartIn", &
 constexpr TextKey kTwinKeys[] = {{"Name", &TProg::Name},           {"Path", &TProg::Path},
                                  {"FileName", &TProg::FileName},   {"SoundFN", &TProg::SoundFN},
                                  {"Arguments", &TProg::Arguments}, {"StartIn", &TProg::StartIn}};
-constexpr std::string_view kTwinSuffix = "U8";
-constexpr std::size_t kHashDigits = 8;
-
-std::string TwinKey(std::string_view field) { return std::string(field) + std::string(kTwinSuffix); }
-
 bool Fits(const std::string& text, const CodePage& codePage) {
   std::string bytes;
   return codePage.Encode(text, bytes);
@@ -44,10 +40,8 @@ bool HasExtensionValues(const TProg& entry, const CodePage& codePage) {
 // The text a twin line gives for `bytes`, the field as read; none when the
 // twin is stale or damaged (an empty text always fits, so it has no twin).
 bool TwinText(std::string_view twin, std::string_view bytes, std::string& text) {
-  if (twin.size() < kHashDigits + 1 || twin[kHashDigits] != ':') return false;
-  if (twin.substr(0, kHashDigits) != Fnv1aHex(bytes)) return false;
-  const std::string_view utf8 = twin.substr(kHashDigits + 1);
-  if (utf8.empty() || !utf8::Valid(utf8)) return false;
+  std::string_view utf8;
+  if (!TwinPayload(twin, bytes, utf8) || utf8.empty() || !utf8::Valid(utf8)) return false;
   text = std::string(utf8);
   return true;
 }
@@ -90,7 +84,7 @@ void AppendExtensionSection(std::string& text, const TProgArray& entries, const 
       const std::string& value = entry.*twin.value;
       std::string bytes;
       if (!codePage.Encode(value, bytes))
-        AppendValue(text, i + 1, TwinKey(twin.key) + '=' + Fnv1aHex(bytes) + ':' + value);
+        AppendValue(text, i + 1, TwinKeyOf(twin.key) + '=' + TwinValue(bytes, value));
     }
     for (std::size_t f = 0; f < kLaunchFlagCount; ++f)
       if (entry.*LaunchFlag(f).field != 0) AppendValue(text, i + 1, std::string(LaunchFlag(f).extensionKey) + "=1");
@@ -123,7 +117,7 @@ void ApplyExtensionLine(std::string_view line, TProgArray& entries, std::size_t 
 
 void DecodeEntryTexts(TProg& entry, const CodePage& codePage) {
   for (const TextKey& twin : kTwinKeys) {
-    const std::string prefix = TwinKey(twin.key) + '=';
+    const std::string prefix = TwinKeyOf(twin.key) + '=';
     std::string& value = entry.*twin.value;
     std::string text = codePage.Decode(value);
     bool matched = false;

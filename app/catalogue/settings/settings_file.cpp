@@ -1,5 +1,6 @@
 #include "catalogue/settings/settings_file.h"
 
+#include "base/text_twin.h"
 #include "base/utf8.h"
 #include "catalogue/key_codes.h"
 
@@ -7,11 +8,8 @@ namespace vantor {
 
 namespace {
 
-constexpr std::size_t kHashDigits = 8;
 // What the profile reader drops at either end of a value.
 constexpr const char* kBlanks = " \t\n\v\f\r\x1a";
-
-std::string TwinKey(const char* name) { return std::string(name) + "U8"; }
 
 std::string Escaped(const std::string& utf8) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -37,7 +35,7 @@ int HexDigit(char c) {
   return -1;
 }
 
-bool Unescaped(const std::string& text, std::string& utf8) {
+bool Unescaped(std::string_view text, std::string& utf8) {
   utf8.clear();
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '%') {
@@ -56,16 +54,15 @@ bool Unescaped(const std::string& text, std::string& utf8) {
 
 // The twin's text when its hash matches the bytes of `plain`, the value as read.
 bool TwinText(const std::string& twin, const std::string& plain, const CodePage& codePage, std::string& text) {
-  if (twin.size() < kHashDigits + 1 || twin[kHashDigits] != ':') return false;
-  if (twin.compare(0, kHashDigits, Fnv1aHex(codePage.Bytes(plain))) != 0) return false;
-  return Unescaped(twin.substr(kHashDigits + 1), text);
+  std::string_view escaped;
+  return TwinPayload(twin, codePage.Bytes(plain), escaped) && Unescaped(escaped, text);
 }
 
 std::string ReadTextWithTwin(const ProfileReader& file, const SettingKey& key, const std::string& fallback,
                              const CodePage& codePage) {
   const std::string plain = file.ReadText(key.section, key.name, fallback);
   std::string text;
-  if (TwinText(file.ReadText(key.section, TwinKey(key.name), ""), plain, codePage, text)) return text;
+  if (TwinText(file.ReadText(key.section, TwinKeyOf(key.name), ""), plain, codePage, text)) return text;
   return plain;
 }
 
@@ -73,7 +70,7 @@ void WriteTextWithTwin(ProfileStore& file, const SettingKey& key, const std::str
   std::string bytes;
   if (codePage.Encode(value, bytes)) {
     file.WriteText(key.section, key.name, value);
-    file.RemoveKey(key.section, TwinKey(key.name));
+    file.RemoveKey(key.section, TwinKeyOf(key.name));
     return;
   }
   file.WriteText(key.section, key.name, codePage.Decode(bytes));
@@ -81,7 +78,7 @@ void WriteTextWithTwin(ProfileStore& file, const SettingKey& key, const std::str
   const std::size_t first = bytes.find_first_not_of(kBlanks);
   const std::size_t last = bytes.find_last_not_of(kBlanks);
   const std::string read = first == std::string::npos ? std::string() : bytes.substr(first, last + 1 - first);
-  file.WriteText(key.section, TwinKey(key.name), Fnv1aHex(read) + ':' + Escaped(value));
+  file.WriteText(key.section, TwinKeyOf(key.name), TwinValue(read, Escaped(value)));
 }
 
 }  // namespace
