@@ -27,6 +27,23 @@ struct ItemMessages {
 constexpr ItemMessages kListBoxItems{LB_GETTEXTLEN, LB_GETTEXT};
 constexpr ItemMessages kDropDownItems{CB_GETLBTEXTLEN, CB_GETLBTEXT};
 
+// Item `index` of a list into `text` as the list holds it, in UTF-16; the
+// units copied, or -1 (LB_ERR and CB_ERR) when there is no such item.
+int ReadItem(HWND window, int index, ItemMessages messages, std::vector<wchar_t>& text) {
+  const LRESULT length = SendMessageW(window, messages.length, static_cast<WPARAM>(index), 0);
+  if (length < 0) return -1;
+  text.assign(static_cast<std::size_t>(length) + 1, L'\0');
+  const LRESULT copied =
+      SendMessageW(window, messages.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  return static_cast<int>(copied);
+}
+
+std::string ItemUtf8(HWND window, int index, ItemMessages messages) {
+  std::vector<wchar_t> text;
+  const int copied = ReadItem(window, index, messages, text);
+  return copied < 0 ? std::string() : Utf8(text.data(), copied);
+}
+
 // The widest item of a list in the list's own font, in pixels. The items are
 // measured as the list holds them, in UTF-16: the catalogue's list measures
 // every row whenever a row changes.
@@ -36,14 +53,9 @@ int WidestItem(HWND window, int count, ItemMessages messages) {
   int widest = 0;
   std::vector<wchar_t> text;
   for (int i = 0; i < count; ++i) {
-    const LRESULT length = SendMessageW(window, messages.length, static_cast<WPARAM>(i), 0);
-    if (length <= 0) continue;
-    text.resize(static_cast<std::size_t>(length) + 1);
-    const LRESULT copied =
-        SendMessageW(window, messages.text, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+    const int copied = ReadItem(window, i, messages, text);
     SIZE size{};
-    if (copied > 0 && GetTextExtentPoint32W(dc, text.data(), static_cast<int>(copied), &size) && size.cx > widest)
-      widest = size.cx;
+    if (copied > 0 && GetTextExtentPoint32W(dc, text.data(), copied, &size) && size.cx > widest) widest = size.cx;
   }
   SelectObject(dc, old);
   ReleaseDC(window, dc);
@@ -292,14 +304,7 @@ bool ListBox::Create(HWND parent, Placement at, int id, HFONT font) {
                          at, id, font);
 }
 
-std::string ListBox::ItemText(int index) const {
-  const LRESULT length = SendMessageW(Handle(), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-  if (length == LB_ERR) return {};
-  std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1, L'\0');
-  const LRESULT copied =
-      SendMessageW(Handle(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  return copied == LB_ERR ? std::string() : Utf8(text.data(), static_cast<int>(copied));
-}
+std::string ListBox::ItemText(int index) const { return ItemUtf8(Handle(), index, kListBoxItems); }
 
 void ListBox::SetItemText(int index, const std::string& text) {
   const bool selected = Selected() == index;
@@ -336,14 +341,7 @@ void DropDownList::Append(const std::string& text) {
   SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
-std::string DropDownList::ItemText(int index) const {
-  const LRESULT length = SendMessageW(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-  if (length == CB_ERR) return {};
-  std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1, L'\0');
-  const LRESULT copied =
-      SendMessageW(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  return copied == CB_ERR ? std::string() : Utf8(text.data(), static_cast<int>(copied));
-}
+std::string DropDownList::ItemText(int index) const { return ItemUtf8(Handle(), index, kDropDownItems); }
 
 void DropDownList::FitHorizontalExtent() {
   fitted_ = true;
