@@ -12,7 +12,7 @@ enum class SettingId : std::uint8_t {
   // PROGRAM
   AutoRun, SavParOnMin, ManActProc, ActionProc, ManParAdd, ClrParAftAdd, NotProcKeys, ConfirmExit,
   ShowWindow, StayOnTop, ShowAftStop, StopAftShow, StartOnMin, MinOnStart, Snap, SizeSnap,
-  TranspValue, Priority, Language, TimerStatus,
+  TranspValue, Priority, Language, TimerStatus, PauseWhenFront, PauseKeys, PauseFullScreen,
   // LIST
   AutoNumb, DragDrop, GoAftAdd, GoAftDel, ManCurPos, CursorPos, ShowStatus, ShowKeys, AddOnPos, UserPos,
   // MESSAGES: the switches of the optional questions and notices
@@ -120,6 +120,13 @@ constexpr std::array<SettingKey, kSettingCount> kSettingKeys = [] {
       Number(S::Priority, kProgram, "Priority", 0, R::InRangeOr, 0, 5, 2),
       Text(S::Language, kProgram, "Language"),
       Number(S::TimerStatus, kProgram, "TimerStatus", 1000, R::AtLeast, 1),
+      // When combinations act: program file names separated by ';' that pause
+      // every combination while in front, the pause combination as the five
+      // numbers of an entry's Key[0]..Key[4] (empty or all 0: none), and the
+      // pause while a full-screen program is in front.
+      Text(S::PauseWhenFront, kProgram, "PauseWhenFront"),
+      Text(S::PauseKeys, kProgram, "PauseKeys"),
+      Flag(S::PauseFullScreen, kProgram, "PauseFullScreen"),
 
       Flag(S::AutoNumb, kList, "AutoNumb"),
       Flag(S::DragDrop, kList, "DragDrop"),
