@@ -67,31 +67,32 @@ void ClearList(ListCommandContext& c) {
   Notice(c, SettingId::MsgAftClear, CatalogueCommand::Clear);
 }
 
-// Each command in ListCommand's order: the MESSAGES switch that asks before
-// it (SettingId::Count for a command that never asks), the question, and
+// Each command in ListCommand's order: the [MESSAGES] key of the switch that
+// asks before it (nullptr for a command that never asks; the settings load
+// reads it by this name), the question, and
 // what it does. A question added since the first packs is an added text,
 // English built in: [](const LanguageTexts& t) { return t.added[AddedText::X]; }.
 struct ListCommandRow {
   ListCommand command;
-  SettingId questionSwitch;
+  const char* questionKey;
   std::string (*question)(const LanguageTexts& texts);
   void (*run)(ListCommandContext& c);
 };
 constexpr ListCommandRow kListCommands[] = {
-    {ListCommand::FindNames, SettingId::MsgFindNames,
+    {ListCommand::FindNames, "FindNames",
      [](const LanguageTexts& t) { return DuplicateQuestion(t, DuplicateSearch::Names); },
      [](ListCommandContext& c) { ShowDuplicates(c, DuplicateSearch::Names); }},
-    {ListCommand::FindPaths, SettingId::MsgFindPaths,
+    {ListCommand::FindPaths, "FindPaths",
      [](const LanguageTexts& t) { return DuplicateQuestion(t, DuplicateSearch::Paths); },
      [](ListCommandContext& c) { ShowDuplicates(c, DuplicateSearch::Paths); }},
-    {ListCommand::FindKeys, SettingId::MsgFindKeys,
+    {ListCommand::FindKeys, "FindKeys",
      [](const LanguageTexts& t) { return DuplicateQuestion(t, DuplicateSearch::Keys); },
      [](ListCommandContext& c) { ShowDuplicates(c, DuplicateSearch::Keys); }},
-    {ListCommand::Load, SettingId::MsgLoadList,
+    {ListCommand::Load, "LoadList",
      [](const LanguageTexts& t) { return CatalogueQuestion(t, CatalogueCommand::Load); }, LoadList},
-    {ListCommand::Save, SettingId::MsgSaveList,
+    {ListCommand::Save, "SaveList",
      [](const LanguageTexts& t) { return CatalogueQuestion(t, CatalogueCommand::Save); }, SaveList},
-    {ListCommand::Clear, SettingId::MsgClearList,
+    {ListCommand::Clear, "ClearList",
      [](const LanguageTexts& t) { return CatalogueQuestion(t, CatalogueCommand::Clear); }, ClearList},
 };
 static_assert(sizeof(kListCommands) / sizeof(kListCommands[0]) == static_cast<std::size_t>(kListCommandCount),
@@ -101,7 +102,7 @@ constexpr bool ListCommandRowsInOrder() {
   for (int i = 0; i < kListCommandCount; ++i) {
     const ListCommandRow& row = kListCommands[i];
     if (row.command != static_cast<ListCommand>(i) || row.run == nullptr) return false;
-    if (row.questionSwitch != SettingId::Count && row.question == nullptr) return false;
+    if (row.questionKey != nullptr && row.question == nullptr) return false;
   }
   return true;
 }
@@ -109,10 +110,14 @@ static_assert(ListCommandRowsInOrder(), "kListCommands follows ListCommand; a sw
 
 }  // namespace
 
+const char* ListCommandQuestionKey(int command) {
+  return command >= 0 && command < kListCommandCount ? kListCommands[command].questionKey : nullptr;
+}
+
 void RunListCommand(ListCommandContext& context, int command) {
   if (command < 0 || command >= kListCommandCount) return;
   const ListCommandRow& row = kListCommands[command];
-  if (row.questionSwitch != SettingId::Count && context.settings.Flag(row.questionSwitch)) {
+  if (row.questionKey != nullptr && context.settings.Switch(row.questionKey)) {
     const int answer = context.boxes.GuardedMessageBox(row.question(context.texts), BoxKind::Question);
     context.workingSet.Trim();
     if (answer != kAnswerYes) return;

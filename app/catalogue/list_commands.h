@@ -15,7 +15,8 @@
 
 namespace vantor {
 
-// A new one is its name here and its row of kListCommands (list_commands.cpp).
+// A new one is its name here and its row of kListCommands (list_commands.cpp),
+// which also names the [MESSAGES] switch of its question.
 enum class ListCommand { FindNames = 0, FindPaths, FindKeys, Load, Save, Clear, Count };
 constexpr int kListCommandCount = static_cast<int>(ListCommand::Count);
 
@@ -48,6 +49,10 @@ struct ListCommandContext {
   ProcessControl& processes;
   ListCommandHost& host;
 };
+
+// The [MESSAGES] key of the switch that asks before `command`, or nullptr
+// for a command that never asks. The settings load reads each.
+const char* ListCommandQuestionKey(int command);
 
 // Runs command 0..kListCommandCount-1 after its question, when its switch asks for one.
 void RunListCommand(ListCommandContext& context, int command);

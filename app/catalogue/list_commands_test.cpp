@@ -29,16 +29,16 @@ class ListCommandsTest : public ::testing::Test, public EditorHarness, public Li
 };
 
 TEST_F(ListCommandsTest, EachQuestionAnsweredNoChangesNothing) {
-  const std::pair<ListCommand, SettingId> commands[] = {
-      {ListCommand::FindNames, SettingId::MsgFindNames}, {ListCommand::FindPaths, SettingId::MsgFindPaths},
-      {ListCommand::FindKeys, SettingId::MsgFindKeys},   {ListCommand::Load, SettingId::MsgLoadList},
-      {ListCommand::Save, SettingId::MsgSaveList},       {ListCommand::Clear, SettingId::MsgClearList},
+  const std::pair<ListCommand, const char*> commands[] = {
+      {ListCommand::FindNames, "FindNames"}, {ListCommand::FindPaths, "FindPaths"},
+      {ListCommand::FindKeys, "FindKeys"},   {ListCommand::Load, "LoadList"},
+      {ListCommand::Save, "SaveList"},       {ListCommand::Clear, "ClearList"},
   };
   const char* questions[] = {"<4>", "<7>", "<10>", "<19>", "<21>", "<23>"};
   Seed(3);
   catalogue.MarkChanged();
   archive.bytes = "untouched";
-  for (const auto& [command, question] : commands) settings.SetFlag(question, true);
+  for (const auto& [command, question] : commands) settings.SetSwitch(question, true);
   for (const auto& [command, question] : commands) {
     boxes.texts.clear();
     const int trims = workingSet.trims;

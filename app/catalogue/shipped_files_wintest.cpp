@@ -8,6 +8,7 @@
 #include "base/profile_file_win.h"
 #include "base/testing/win_test_folders.h"
 #include "catalogue/archive_codec.h"
+#include "catalogue/list_commands.h"
 #include "catalogue/settings/settings_file.h"
 #include "i18n/help_text.h"
 #include "i18n/language_pack.h"
@@ -29,9 +30,12 @@ TEST(ShippedFiles, SettingsFileNamesAnInstalledPackAndLoads) {
   EXPECT_EQ(values.Text(SettingId::Language), "English");
   EXPECT_NE(ReadFile(folder + "Language\\English.qxl"), "<missing>");
   // A first run shows the window and asks before work is lost.
-  for (SettingId id : {SettingId::ShowWindow, SettingId::ConfirmExit, SettingId::MsgClearList,
-                       SettingId::MsgLoadList, SettingId::MsgDelProg, SettingId::MsgFailRun})
+  for (SettingId id : {SettingId::ShowWindow, SettingId::ConfirmExit, SettingId::MsgDelProg, SettingId::MsgFailRun})
     EXPECT_TRUE(values.Flag(id)) << KeyOf(id).name;
+  for (const char* question : {"ClearList", "LoadList"}) {
+    ReadSwitch(file, question, values);
+    EXPECT_TRUE(values.Switch(question)) << question;
+  }
   EXPECT_FALSE(values.Text(SettingId::SymFind1).empty());
   EXPECT_FALSE(values.Text(SettingId::SymKeys1).empty());
   // Every key of the file is one the program reads: a misspelt key would
@@ -51,6 +55,10 @@ TEST(ShippedFiles, SettingsFileNamesAnInstalledPackAndLoads) {
     bool known = false;
     for (const SettingKey& key : kSettingKeys)
       known = known || (_stricmp(key.section, section.c_str()) == 0 && _stricmp(key.name, name.c_str()) == 0);
+    for (int command = 0; command < kListCommandCount; ++command) {
+      const char* question = ListCommandQuestionKey(command);
+      known = known || (question != nullptr && section == "MESSAGES" && _stricmp(question, name.c_str()) == 0);
+    }
     EXPECT_TRUE(known) << section << "/" << name;
     ++keys;
   }

@@ -1,10 +1,14 @@
 #include "catalogue/settings/settings_exchange.h"
 
+#include "catalogue/list_commands.h"
+
 namespace vantor {
 
 bool LoadSettings(const ProfileReader& file, SettingsValues& values, PreferenceLoadTargets& preferences,
                   ProgramLoadTargets& targets, MessageBoxes& boxes) {
   ReadSettings(file, LoadStep::Main, values);
+  for (int command = 0; command < kListCommandCount; ++command)
+    ReadSwitch(file, ListCommandQuestionKey(command), values);
   targets.ApplyOptionSwitches(values);
 
   if (!targets.LoadLanguagePack(values.Text(SettingId::Language))) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/memory_profile.h"
+#include "catalogue/list_commands.h"
 
 namespace vantor {
 namespace {
@@ -67,6 +68,24 @@ TEST(LoadSettings, AppliesTheValuesInOrderWithTheirDerivedValues) {
   EXPECT_EQ(targets.tmpl.KeyCode[kMainKeySlot], 65);
   EXPECT_EQ(targets.tmpl.Window, 1);
   EXPECT_EQ(targets.tmpl.Priority, 3);
+}
+
+// A list command's question switch is read by the name its row gives, so a
+// command added with a question of its own needs no settings key of its own.
+TEST(LoadSettings, ReadsEachListCommandsQuestionSwitchByName) {
+  const MemoryProfile file = MemoryProfile::FromText(
+      "[PROGRAM]\nLanguage=English\n[MESSAGES]\nLoadList=1\nClearList=1\nSaveList=0\nFindKeys=1\nAftLoad=1\n");
+  SettingsValues values;
+  Recorder targets;
+  FatalRecorder boxes;
+  ASSERT_TRUE(LoadSettings(file, values, targets, targets, boxes));
+  for (int command = 0; command < kListCommandCount; ++command) {
+    const std::string key = ListCommandQuestionKey(command);
+    const bool on = key == "LoadList" || key == "ClearList" || key == "FindKeys";
+    EXPECT_EQ(values.Switch(key), on) << key;
+  }
+  EXPECT_TRUE(values.Flag(SettingId::MsgAftLoad));
+  EXPECT_FALSE(values.Switch("NoSuchKey"));
 }
 
 TEST(LoadSettings, ProcessingResumesOnlyWithManActProcAndASavedActiveState) {

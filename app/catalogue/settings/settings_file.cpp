@@ -110,6 +110,26 @@ void ReadSettings(const ProfileReader& file, LoadStep step, SettingsValues& valu
   }
 }
 
+bool SettingsValues::Switch(std::string_view messagesKey) const {
+  for (const auto& [key, on] : switches_)
+    if (key == messagesKey) return on;
+  return false;
+}
+
+void SettingsValues::SetSwitch(std::string_view messagesKey, bool on) {
+  for (auto& [key, value] : switches_)
+    if (key == messagesKey) {
+      value = on;
+      return;
+    }
+  switches_.emplace_back(messagesKey, on);
+}
+
+void ReadSwitch(const ProfileReader& file, const char* messagesKey, SettingsValues& values) {
+  if (messagesKey == nullptr) return;
+  values.SetSwitch(messagesKey, file.ReadInt(settings_table::kMessages, messagesKey, values.Switch(messagesKey)) != 0);
+}
+
 void WriteSettings(ProfileStore& file, const SettingsValues& values, const CodePage& codePage) {
   for (const SettingKey& key : kSettingKeys) {
     if (!key.written) continue;

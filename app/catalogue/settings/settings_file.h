@@ -4,6 +4,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/code_page.h"
 #include "base/profile_store.h"
@@ -28,10 +31,16 @@ class SettingsValues {
   // For UserPos this is the position box's text, which is what a save writes.
   void SetText(SettingId id, const std::string& value) { texts_[Index(id)] = value; }
 
+  // The [MESSAGES] switches kept by name rather than by SettingId: those the
+  // rows of other tables name (a list command's question). Off until set.
+  bool Switch(std::string_view messagesKey) const;
+  void SetSwitch(std::string_view messagesKey, bool on);
+
  private:
   static std::size_t Index(SettingId id) { return static_cast<std::size_t>(id); }
   std::array<int, kSettingCount> numbers_{};
   std::array<std::string, kSettingCount> texts_{};
+  std::vector<std::pair<std::string, bool>> switches_;
 };
 
 // The file's values reach the program in UTF-8, written in `codePage`. A text
@@ -46,6 +55,10 @@ class SettingsValues {
 // takes its twin's text when the twin's hash matches its value's bytes.
 void ReadSettings(const ProfileReader& file, LoadStep step, SettingsValues& values,
                   const CodePage& codePage = SystemCodePage());
+
+// Reads the [MESSAGES] switch `messagesKey` by name; nullptr reads nothing.
+// Like the table's MESSAGES keys it is read, never written.
+void ReadSwitch(const ProfileReader& file, const char* messagesKey, SettingsValues& values);
 
 // Writes every key the program writes, in table order; nothing else changes
 // but the twins: each is written where its text does not fit and removed where

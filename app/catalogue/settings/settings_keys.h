@@ -15,9 +15,9 @@ enum class SettingId : std::uint8_t {
   TranspValue, Priority, Language, TimerStatus, PauseWhenFront, PauseKeys, PauseFullScreen,
   // LIST
   AutoNumb, DragDrop, GoAftAdd, GoAftDel, ManCurPos, CursorPos, ShowStatus, ShowKeys, AddOnPos, UserPos,
-  // MESSAGES: the switches of the optional questions and notices
-  MsgDragDrop, MsgProcKeys, MsgFindNames, MsgFindPaths, MsgFindKeys, MsgLoadList, MsgAftLoad,
-  MsgSaveList, MsgAftSave, MsgClearList, MsgAftClear, MsgRunProg, MsgPlaySnd, MsgAddProg,
+  // MESSAGES: the switches of the optional questions and notices (a list
+  // command's question switch is named by its row: list_commands.cpp)
+  MsgDragDrop, MsgProcKeys, MsgAftLoad, MsgAftSave, MsgAftClear, MsgRunProg, MsgPlaySnd, MsgAddProg,
   MsgSavProg, MsgDelProg, MsgPriority, MsgFindLang, MsgAftLang, MsgSuccRun, MsgFailRun,
   // PARAM_ADD: the new-entry template
   TplName, TplPath, TplFileName, TplKey0, TplKey1, TplKey2, TplKey3, TplKey4, TplWindow,
@@ -141,14 +141,8 @@ constexpr std::array<SettingKey, kSettingCount> kSettingKeys = [] {
 
       Message(S::MsgDragDrop, "DragDrop"),
       Message(S::MsgProcKeys, "ProcKeys"),
-      Message(S::MsgFindNames, "FindNames"),
-      Message(S::MsgFindPaths, "FindPaths"),
-      Message(S::MsgFindKeys, "FindKeys"),
-      Message(S::MsgLoadList, "LoadList"),
       Message(S::MsgAftLoad, "AftLoad"),
-      Message(S::MsgSaveList, "SaveList"),
       Message(S::MsgAftSave, "AftSave"),
-      Message(S::MsgClearList, "ClearList"),
       Message(S::MsgAftClear, "AftClear"),
       Message(S::MsgRunProg, "RunProg"),
       Message(S::MsgPlaySnd, "PlaySnd"),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "catalogue/settings/settings_file.h"
 
@@ -14,6 +15,8 @@ class SettingsView {
   virtual ~SettingsView() = default;
   virtual bool Flag(SettingId id) const = 0;
   virtual const std::string& Text(SettingId id) const = 0;
+  // A [MESSAGES] switch named by another table's row.
+  virtual bool Switch(std::string_view messagesKey) const = 0;
 };
 
 class SettingsValuesView : public SettingsView {
@@ -21,6 +24,7 @@ class SettingsValuesView : public SettingsView {
   explicit SettingsValuesView(const SettingsValues& values) : values_(values) {}
   bool Flag(SettingId id) const override { return values_.Flag(id); }
   const std::string& Text(SettingId id) const override { return values_.Text(id); }
+  bool Switch(std::string_view messagesKey) const override { return values_.Switch(messagesKey); }
 
  private:
   const SettingsValues& values_;
