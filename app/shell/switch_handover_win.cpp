@@ -62,23 +62,25 @@ bool AllowSwitchesFromBelow(HWND window) { return AllowMessageFromBelow(window, 
 
 void WriteToCaller(const std::string& text, bool toError) {
   if (text.empty()) return;
+  // A windowed program has no console of its own: it borrows the one of the
+  // process that started it, if that has one.
+  AttachConsole(ATTACH_PARENT_PROCESS);
   const HANDLE handle = GetStdHandle(toError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  const DWORD type = handle && handle != INVALID_HANDLE_VALUE ? GetFileType(handle) : FILE_TYPE_UNKNOWN;
   DWORD mode = 0;
-  if (handle && handle != INVALID_HANDLE_VALUE) {
-    if (GetConsoleMode(handle, &mode)) {
-      WriteConsoleText(handle, text);
-    } else {
-      DWORD written = 0;
-      WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    }
+  if (type == FILE_TYPE_CHAR && GetConsoleMode(handle, &mode)) {
+    WriteConsoleText(handle, text);
     return;
   }
-  // A windowed program has no standard handles unless its caller redirected
-  // them: it borrows the console of the process that started it, if any.
-  if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED) return;
+  // Redirected to a file, a pipe or the null device: the bytes as they are.
+  if (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE || type == FILE_TYPE_CHAR) {
+    DWORD written = 0;
+    WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    return;
+  }
   const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                      nullptr, OPEN_EXISTING, 0, nullptr);
-  if (console == INVALID_HANDLE_VALUE) return;
+  if (console == INVALID_HANDLE_VALUE) return;  // no console: the line goes nowhere
   WriteConsoleText(console, text);
   CloseHandle(console);
 }
