@@ -57,6 +57,13 @@ switch -?
 check_equal help_code 0 "$CODE"
 check help_lists_run grep -q "^  /run N *start entry N" <<<"$OUT"
 check help_lists_codes grep -q "^Exit codes: 0 done" <<<"$OUT"
+# In the language QX.ini names, from a pack in its own code page.
+set_ini PROGRAM Language Russian
+switch /?
+check help_in_the_packs_language grep -q "^  /run N *запустить запись N" <<<"$OUT"
+switch /reload
+check_equal no_copy_in_the_packs_language "Vantor не запущен." "$ERR"
+set_ini PROGRAM Language English
 
 # --- /stop with no copy starts the program, processing off ---
 start_program /STOP
