@@ -102,11 +102,20 @@ bool StartsProgram(CommandSwitch which) {
 StartState StartStateOf(CommandSwitch which) {
   StartState state;
   switch (which) {
-    case CommandSwitch::Start: state.setsProcessing = state.processing = true; break;
-    case CommandSwitch::Stop: state.setsProcessing = true; break;
-    case CommandSwitch::Show: state.setsWindow = state.windowShown = true; break;
-    case CommandSwitch::Hide: state.setsWindow = true; break;
-    default: break;
+    case CommandSwitch::Start:
+      state.setsProcessing = state.processing = true;
+      break;
+    case CommandSwitch::Stop:
+      state.setsProcessing = true;
+      break;
+    case CommandSwitch::Show:
+      state.setsWindow = state.windowShown = true;
+      break;
+    case CommandSwitch::Hide:
+      state.setsWindow = true;
+      break;
+    default:
+      break;
   }
   return state;
 }

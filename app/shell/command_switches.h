@@ -29,9 +29,9 @@ enum class CommandSwitch : std::uint32_t {
 enum SwitchExit : int {
   kSwitchDone = 0,
   kNoCopyRuns = 1,
-  kBadSwitch = 2,     // unknown switch, bad or missing argument, extra words
+  kBadSwitch = 2,      // unknown switch, bad or missing argument, extra words
   kSwitchRefused = 3,  // the reason goes to standard error
-  kNoAnswer = 4,      // the running copy did not answer in time
+  kNoAnswer = 4,       // the running copy did not answer in time
 };
 
 // Why the running copy refused, or why an argument was bad.

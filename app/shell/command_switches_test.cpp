@@ -128,16 +128,16 @@ TEST(SwitchRecord, AnythingElseIsDropped) {
 }
 
 TEST(SwitchAnswer, CodesAndReasonsComeBackAndForeignResultsReadAsNoAnswer) {
-  for (const SwitchAnswer sent : {SwitchAnswer{kSwitchDone, SwitchReason::None},
-                                  SwitchAnswer{kBadSwitch, SwitchReason::NoSuchEntry},
-                                  SwitchAnswer{kSwitchRefused, SwitchReason::Unsaved}}) {
+  for (const SwitchAnswer sent :
+       {SwitchAnswer{kSwitchDone, SwitchReason::None}, SwitchAnswer{kBadSwitch, SwitchReason::NoSuchEntry},
+        SwitchAnswer{kSwitchRefused, SwitchReason::Unsaved}}) {
     const SwitchAnswer got = DecodeAnswer(EncodeAnswer(sent));
     EXPECT_EQ(got.exitCode, sent.exitCode);
     EXPECT_EQ(got.reason, sent.reason);
   }
-  for (const std::intptr_t foreign : {std::intptr_t{0}, std::intptr_t{1}, std::intptr_t{3},
-                                      EncodeAnswer({kNoAnswer, SwitchReason::None}),
-                                      EncodeAnswer({kSwitchRefused, SwitchReason::Count})})
+  for (const std::intptr_t foreign :
+       {std::intptr_t{0}, std::intptr_t{1}, std::intptr_t{3}, EncodeAnswer({kNoAnswer, SwitchReason::None}),
+        EncodeAnswer({kSwitchRefused, SwitchReason::Count})})
     EXPECT_EQ(DecodeAnswer(foreign).exitCode, kNoAnswer) << foreign;
 }
 

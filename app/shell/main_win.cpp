@@ -33,9 +33,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   if (!words.empty()) words.erase(words.begin());  // the program's name
   const ParsedCommandLine parsed = ParseSwitches(words);
   switch (parsed.kind) {
-    case ParsedCommandLine::Kind::Plain: return RunApp();
-    case ParsedCommandLine::Kind::Bad: return Finish({kBadSwitch, SwitchReason::None});
-    case ParsedCommandLine::Kind::Switch: break;
+    case ParsedCommandLine::Kind::Plain:
+      return RunApp();
+    case ParsedCommandLine::Kind::Bad:
+      return Finish({kBadSwitch, SwitchReason::None});
+    case ParsedCommandLine::Kind::Switch:
+      break;
   }
   return RunSwitch(parsed.request);
 }

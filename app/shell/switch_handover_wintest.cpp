@@ -1,8 +1,8 @@
-#include "shell/switch_handover_win.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
+
+#include "shell/switch_handover_win.h"
 
 namespace vantor {
 namespace {

@@ -19,8 +19,10 @@ SwitchAnswer AnswerSwitch(const SwitchRequest& request, SwitchPort& port) {
       if (request.argument < 1 || static_cast<int>(request.argument) > port.EntryCount())
         return {kBadSwitch, SwitchReason::NoSuchEntry};
       break;
-    case CommandSwitch::Help: return {kBadSwitch, SwitchReason::None};
-    default: break;
+    case CommandSwitch::Help:
+      return {kBadSwitch, SwitchReason::None};
+    default:
+      break;
   }
   port.PostCarryOut(request);
   return {};
@@ -36,8 +38,12 @@ void CarryOutSwitch(const SwitchRequest& request, SwitchPort& port, ShellCommand
     case CommandSwitch::Stop:
       if (commands.ProcessingActive()) commands.ExecuteCommand(kTrayStartStop);
       return;
-    case CommandSwitch::Toggle: commands.ExecuteCommand(kTrayStartStop); return;
-    case CommandSwitch::Show: commands.ExecuteCommand(kTrayShow); return;
+    case CommandSwitch::Toggle:
+      commands.ExecuteCommand(kTrayStartStop);
+      return;
+    case CommandSwitch::Show:
+      commands.ExecuteCommand(kTrayShow);
+      return;
     case CommandSwitch::Hide:
       if (port.WindowVisible()) commands.OnMinimize();
       return;
@@ -45,8 +51,11 @@ void CarryOutSwitch(const SwitchRequest& request, SwitchPort& port, ShellCommand
       if (request.argument >= 1 && static_cast<int>(request.argument) <= port.EntryCount())
         port.RunEntry(static_cast<int>(request.argument) - 1);
       return;
-    case CommandSwitch::Exit: commands.ExecuteCommand(kTrayExit); return;
-    default: return;
+    case CommandSwitch::Exit:
+      commands.ExecuteCommand(kTrayExit);
+      return;
+    default:
+      return;
   }
 }
 

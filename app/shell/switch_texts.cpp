@@ -33,19 +33,29 @@ std::string SwitchesHelpText(const AddedTexts& texts) {
 
 std::string SwitchOutcomeText(const SwitchAnswer& answer, const AddedTexts& texts) {
   switch (answer.reason) {
-    case SwitchReason::Busy: return texts[AddedText::SwitchBusy];
-    case SwitchReason::NotAvailable: return texts[AddedText::SwitchNotAvailable];
-    case SwitchReason::Unsaved: return texts[AddedText::SwitchUnsaved];
-    case SwitchReason::Unreadable: return texts[AddedText::SwitchUnreadable];
-    case SwitchReason::NoSuchEntry: return texts[AddedText::SwitchNoEntry];
+    case SwitchReason::Busy:
+      return texts[AddedText::SwitchBusy];
+    case SwitchReason::NotAvailable:
+      return texts[AddedText::SwitchNotAvailable];
+    case SwitchReason::Unsaved:
+      return texts[AddedText::SwitchUnsaved];
+    case SwitchReason::Unreadable:
+      return texts[AddedText::SwitchUnreadable];
+    case SwitchReason::NoSuchEntry:
+      return texts[AddedText::SwitchNoEntry];
     case SwitchReason::None:
-    case SwitchReason::Count: break;
+    case SwitchReason::Count:
+      break;
   }
   switch (answer.exitCode) {
-    case kNoCopyRuns: return texts[AddedText::SwitchNoCopy];
-    case kBadSwitch: return texts[AddedText::SwitchBad];
-    case kNoAnswer: return texts[AddedText::SwitchNoAnswer];
-    default: return {};
+    case kNoCopyRuns:
+      return texts[AddedText::SwitchNoCopy];
+    case kBadSwitch:
+      return texts[AddedText::SwitchBad];
+    case kNoAnswer:
+      return texts[AddedText::SwitchNoAnswer];
+    default:
+      return {};
   }
 }
 
