@@ -128,10 +128,15 @@ void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const Disp
   const int firing = FindFiringEntry(entries, held);
   TraceMark(TracePoint::DecisionMade);
   if (firing == kNoEntry) return;
+  if (services.handoff) services.handoff->CombinationFired(entries[firing].KeyCode);
+  RunEntry(entries, firing, services);
+}
+
+void RunEntry(const TProgArray& entries, int index, DispatchServices& services) {
+  if (index < 0 || index >= static_cast<int>(entries.size())) return;
   // A copy: a question box runs a nested message loop, and the entry must stay
   // what it was when it fired.
-  const TProg entry = entries[firing];
-  if (services.handoff) services.handoff->CombinationFired(entry.KeyCode);
+  const TProg entry = entries[static_cast<std::size_t>(index)];
   if (!OutcomeDependsOnRunningPrograms(entries, entry)) {
     Launch(entry, services);
     return;

@@ -69,4 +69,8 @@ struct DispatchView {
 void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const DispatchView& view,
                     DispatchServices& services);
 
+// What follows once entry `index` has fired: the running check, the
+// questions, the start. Also the road of an entry started by its position.
+void RunEntry(const TProgArray& entries, int index, DispatchServices& services);
+
 }  // namespace vantor

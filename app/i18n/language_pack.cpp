@@ -104,6 +104,14 @@ void ApplyGuiText(int n, const std::string& value, LanguagePackTargets& targets,
   if (n == gui_text::kTrayStopProcessing) texts.stopProcessingItem = WithShortcut(value, kProcessingShortcut);
 }
 
+void LoadPackAddedTexts(const std::string& programFolder, const std::string& name, const ProfileOpener& open,
+                        AddedTexts& texts) {
+  const std::string path = LanguageFolder(programFolder) + name + ".qxl";
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) return;
+  if (const std::unique_ptr<ProfileReader> pack = open(path, PackCodePage(bytes))) texts.Load(*pack);
+}
+
 bool LoadLanguagePack(const std::string& programFolder, const std::string& name, const ProfileOpener& open,
                       LanguagePackTargets& targets, LanguageTexts& texts) {
   const std::string path = LanguageFolder(programFolder) + name + ".qxl";

@@ -76,4 +76,9 @@ void ApplyGuiText(int n, const std::string& value, LanguagePackTargets& targets,
 bool LoadLanguagePack(const std::string& programFolder, const std::string& name, const ProfileOpener& open,
                       LanguagePackTargets& targets, LanguageTexts& texts);
 
+// Only the added texts of "<programFolder>Language\<name>.qxl", for a caller
+// that shows no window; English where the pack is missing or lacks them.
+void LoadPackAddedTexts(const std::string& programFolder, const std::string& name, const ProfileOpener& open,
+                        AddedTexts& texts);
+
 }  // namespace vantor

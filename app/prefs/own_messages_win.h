@@ -17,6 +17,8 @@ enum OwnMessage : UINT {
   kShortcutMessage = WM_APP + 4,
   // The start worker has carried out launches.
   kStartsDoneMessage = WM_APP + 5,
+  // A command-line switch, answered to its caller and carried out from here.
+  kSwitchMessage = WM_APP + 6,
 };
 
 }  // namespace vantor

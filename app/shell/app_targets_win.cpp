@@ -20,8 +20,20 @@ bool App::LoadLanguagePack(const std::string& name) {
   return vantor::LoadLanguagePack(programFolder_, name, win::OpenProfileSnapshot, *this, texts_);
 }
 
-void App::StartProcessing() { tray_.Commands().ExecuteCommand(kTrayStartStop); }
-void App::ShowStoppedTip() { tray_.Commands().ShowStoppedTip(); }
+// A /start or /stop that started the program decides in place of the settings.
+void App::StartProcessing() {
+  if (start_.setsProcessing && !start_.processing)
+    tray_.Commands().ShowStoppedTip();
+  else
+    tray_.Commands().ExecuteCommand(kTrayStartStop);
+}
+
+void App::ShowStoppedTip() {
+  if (start_.setsProcessing && start_.processing)
+    tray_.Commands().ExecuteCommand(kTrayStartStop);
+  else
+    tray_.Commands().ShowStoppedTip();
+}
 void App::SetStatusInterval(int milliseconds) { statusTimer_.SetInterval(static_cast<UINT>(milliseconds)); }
 
 void App::SetListSymbols(const SettingsValues& values) {

@@ -2,13 +2,15 @@
 
 #include "engine/trace.h"
 #include "shell/app_win.h"
+#include "shell/switch_handover_win.h"
 #include "ui/shift_state_win.h"
 
 namespace vantor {
 
-App::App(win::HookChannel& channel, win::HookLibrary& library)
+App::App(win::HookChannel& channel, win::HookLibrary& library, const StartState& start)
     : channel_(channel),
       library_(library),
+      start_(start),
       list_({shared_, programFolder_, statusTimer_, prefs_}),
       editor_({shared_, template_, launcher_, sound_, dispatch_.place}, list_, prefs_),
       prefs_({settings_, boxes_, texts_, workingSet_, programFolder_, list_, window_, ownPriority_}),
@@ -84,6 +86,26 @@ void App::OnStatusResult() {
     ApplyStatusResult(*result, catalogue_.Generation(), list_.Rows(), catalogue_.entries, display_);
 }
 
+bool App::UnsavedChanges() const {
+  return catalogue_.ListChanged() || tray_.Commands().UnlockedEditorButtons()[1];
+}
+
+bool App::ReloadCatalogue() {
+  if (!list_.ReloadCatalogue()) return false;
+  tray_.Commands().EditorSynchronised();
+  return true;
+}
+
+// The pause of all combinations is not in this version: /pause and /resume
+// are refused as not available until it is wired in here.
+bool App::SetPaused(bool) { return false; }
+
+void App::PostCarryOut(const SwitchRequest& request) {
+  PostMessageW(window_.Handle(), kSwitchMessage, static_cast<WPARAM>(request.which), request.argument);
+}
+
+void App::RunEntry(int index) { vantor::RunEntry(catalogue_.entries, index, dispatch_); }
+
 bool App::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message == channel_.KeyEventMessage() && message != 0) {
     OnKeyEvent(wParam, lParam);
@@ -99,6 +121,16 @@ bool App::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
     case kStartsDoneMessage: launcher_.TakeFinished(); return true;
     case kShortcutMessage: RunShortcut(static_cast<WindowShortcut>(wParam)); return true;
     case kPriorityChosenMessage: prefs_.OnProgramPriorityChosen(); return true;
+    case WM_COPYDATA: {
+      SwitchRequest request;
+      if (!win::ReceivedSwitch(lParam, request)) return false;
+      result = EncodeAnswer(AnswerSwitch(request, *this));
+      return true;
+    }
+    case kSwitchMessage:
+      CarryOutSwitch({static_cast<CommandSwitch>(wParam), static_cast<std::uint32_t>(lParam)}, *this,
+                     tray_.Commands());
+      return true;
     case WM_TIMER:
       if (wParam == statusTimer_.Id()) OnStatusTick();
       return true;
@@ -147,7 +179,7 @@ int RunMessageLoop(App& app) {
 
 }  // namespace
 
-int RunApp() {
+int RunApp(const StartState& start) {
   win::HookChannel channel;
   {
     win::WinMessageBoxes boxes;
@@ -155,7 +187,7 @@ int RunApp() {
     win::OpenHookChannelOrFail(channel, boxes);
   }
   win::HookLibrary library;
-  App app(channel, library);
+  App app(channel, library, start);
   if (!app.Create()) return 1;
   app.StartUp();
   return RunMessageLoop(app);

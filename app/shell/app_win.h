@@ -31,6 +31,7 @@
 #include "i18n/message_boxes_win.h"
 #include "prefs/own_messages_win.h"
 #include "prefs/preferences_panel_win.h"
+#include "shell/switch_receiver.h"
 #include "shell/tray_panel_win.h"
 #include "ui/catalogue_list_panel_win.h"
 #include "ui/entry_editor_panel_win.h"
@@ -41,9 +42,12 @@
 
 namespace vantor {
 
-class App final : private WindowEvents, private ProgramLoadTargets, private LanguagePackTargets {
+class App final : private WindowEvents,
+                  private ProgramLoadTargets,
+                  private LanguagePackTargets,
+                  private SwitchPort {
  public:
-  App(win::HookChannel& channel, win::HookLibrary& library);
+  App(win::HookChannel& channel, win::HookLibrary& library, const StartState& start = {});
   ~App();
 
   // Creates the window with its panels, menus and tray icon, hidden.
@@ -62,6 +66,16 @@ class App final : private WindowEvents, private ProgramLoadTargets, private Lang
   void OnStatusTick();
   void OnStatusResult();
   void RunShortcut(WindowShortcut shortcut);
+
+  // switches from a second QX.exe (app_win.cpp): SwitchPort
+  bool ModalFree() const override { return boxes_.ModalFree(); }
+  int EntryCount() const override { return catalogue_.Count(); }
+  bool UnsavedChanges() const override;
+  bool ReloadCatalogue() override;
+  bool SetPaused(bool paused) override;
+  void PostCarryOut(const SwitchRequest& request) override;
+  void RunEntry(int index) override;
+  bool WindowVisible() const override { return window_.Visible(); }
 
   // app_targets_win.cpp: ProgramLoadTargets
   void ApplyOptionSwitches(const SettingsValues& values) override;
@@ -94,6 +108,7 @@ class App final : private WindowEvents, private ProgramLoadTargets, private Lang
   win::HookLibrary& library_;
   win::ProgramIcons icons_;
   HANDLE singleInstance_ = nullptr;
+  const StartState start_;
   std::string programFolder_;
 
   Catalogue catalogue_;

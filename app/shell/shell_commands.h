@@ -59,6 +59,9 @@ class ShellCommands {
   void OnTrayMouse(TrayMouse event, bool modalFree);
 
   bool ProcessingActive() const { return active_; }
+  // The editor's buttons as the user left them: while processing holds the
+  // editing lock, those that stopping gives back.
+  EditorButtons UnlockedEditorButtons() const { return active_ ? remembered_ : port_.EditorButtonStates(); }
   // The editor has just set its buttons from the selection (at start-up,
   // after processing may have been resumed): while processing holds the
   // editing lock they become the state that stopping gives back.

@@ -1,4 +1,5 @@
 #include "shell/shell_commands.h"
+#include "shell/switch_receiver.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +260,69 @@ TEST_F(ShellFixture, TrayClicksAreIgnoredWhileABoxIsOpen) {
   commands_.OnTrayMouse(TrayMouse::LeftDoubleClick, true);
   commands_.OnTrayMouse(TrayMouse::MiddleUp, true);
   EXPECT_TRUE(port_.visible);
+  EXPECT_EQ(port_.closes, 1);
+}
+
+}  // namespace
+}  // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST_F(ShellFixture, UnlockedEditorButtonsAreThoseStoppingGivesBack) {
+  port_.buttons = {true, true, false};  // an unsaved edit lights Save
+  EXPECT_EQ(commands_.UnlockedEditorButtons(), (EditorButtons{true, true, false}));
+  commands_.ExecuteCommand(kTrayStartStop);
+  EXPECT_EQ(port_.buttons, (EditorButtons{false, false, false}));
+  EXPECT_EQ(commands_.UnlockedEditorButtons(), (EditorButtons{true, true, false}));
+}
+
+// The posted part of a switch, carried out through these commands.
+struct CarryOutPort : SwitchPort {
+  FakePort& shell;
+  bool modalFree = true;
+  std::vector<int> started;
+  explicit CarryOutPort(FakePort& port) : shell(port) {}
+  bool ModalFree() const override { return modalFree; }
+  int EntryCount() const override { return 2; }
+  bool UnsavedChanges() const override { return false; }
+  bool ReloadCatalogue() override { return true; }
+  bool SetPaused(bool) override { return false; }
+  void PostCarryOut(const SwitchRequest&) override {}
+  void RunEntry(int index) override { started.push_back(index); }
+  bool WindowVisible() const override { return shell.visible; }
+};
+
+TEST_F(ShellFixture, SwitchesActThroughTheCommandsWithTheirQuestions) {
+  CarryOutPort port(port_);
+  CarryOutSwitch({CommandSwitch::Stop, 0}, port, commands_);  // stopped already
+  CarryOutSwitch({CommandSwitch::Start, 0}, port, commands_);
+  CarryOutSwitch({CommandSwitch::Start, 0}, port, commands_);  // running already
+  EXPECT_TRUE(commands_.ProcessingActive());
+  EXPECT_EQ(port_.hookInstalls, 1);
+  EXPECT_EQ(port_.hookRemovals, 0);
+
+  Set(SettingId::MsgProcKeys);
+  boxes_.answers = {kAnswerNo};
+  CarryOutSwitch({CommandSwitch::Stop, 0}, port, commands_);
+  EXPECT_TRUE(commands_.ProcessingActive());  // No keeps it running
+  EXPECT_EQ(boxes_.asked.size(), 1u);
+  port.modalFree = false;
+  CarryOutSwitch({CommandSwitch::Toggle, 0}, port, commands_);  // a box opened since the answer
+  EXPECT_EQ(boxes_.asked.size(), 1u);
+  port.modalFree = true;
+  boxes_.answers = {kAnswerYes};
+  CarryOutSwitch({CommandSwitch::Toggle, 0}, port, commands_);
+  EXPECT_FALSE(commands_.ProcessingActive());
+
+  CarryOutSwitch({CommandSwitch::Hide, 0}, port, commands_);
+  EXPECT_FALSE(port_.visible);
+  CarryOutSwitch({CommandSwitch::Show, 0}, port, commands_);
+  EXPECT_TRUE(port_.visible);
+  CarryOutSwitch({CommandSwitch::Run, 2}, port, commands_);
+  CarryOutSwitch({CommandSwitch::Run, 3}, port, commands_);  // the list has shrunk since the answer
+  EXPECT_EQ(port.started, std::vector<int>{1});
+  CarryOutSwitch({CommandSwitch::Exit, 0}, port, commands_);
   EXPECT_EQ(port_.closes, 1);
 }
 

@@ -40,6 +40,7 @@ class TrayPanel final : private ShellPort {
   void Create(UINT callbackMessage);
   win::TrayIcon& Icon() { return *tray_; }
   ShellCommands& Commands() { return commands_; }
+  const ShellCommands& Commands() const { return commands_; }
   // The pack's caption of a tray menu position.
   void SetMenuItem(int position, const std::string& text) { menu_.SetCaption(position, text); }
   void OnTrayMessage(LPARAM mouseMessage);

@@ -117,6 +117,20 @@ void CatalogueListPanel::RunListCommandNow(int command) {
   RunListCommand(context, command);
 }
 
+bool CatalogueListPanel::ReloadCatalogue() {
+  win::ArchiveFileOnDisk archive(s_.programFolder + kArchiveFileName);
+  rows_.LockUpdates(true);
+  const bool loaded = LoadCatalogue(s_.catalogue, rows_, archive, s_.processes, s_.display);
+  if (loaded) rows_.SetText(0, s_.texts.gui[gui_text::kNewEntryRow]);
+  rows_.LockUpdates(false);
+  if (!loaded) return false;
+  rows_.Select(0);
+  CatalogueReplaced();
+  rows_.UpdateExtent();
+  s_.catalogue.MarkSaved();
+  return true;
+}
+
 void CatalogueListPanel::ShowFileProperties() {
   const std::string path = editor_->TypedPath();
   win::system_calls::ShowObjectProperties(window_, SHOP_FILEPATH, win::Wide(path).c_str(), nullptr);

@@ -38,6 +38,10 @@ class CatalogueListPanel final : public CatalogueListPort, public ListSwitches, 
   void GuiText(int key, const std::string& text);
   void AddNewEntryRow(const std::string& text) { list_.Append(text); }
   void SelectFirstRow() { list_.Select(0); }
+  // Reads the archive again as the Load command does, without its question
+  // and notice; the catalogue then matches the disk. False when the archive
+  // cannot be read: the entries stay.
+  bool ReloadCatalogue();
 
   // CatalogueListPort
   EntryRows& Rows() override { return rows_; }
