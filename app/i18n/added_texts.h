@@ -28,6 +28,13 @@ enum class AddedText {
   EndRefusedBefore,  // "Could not end " + name + after
   EndRefusedAfter,
   PriorityRefused,   // a started program's priority class was refused
+  RunAsLabel,        // the launch options' "run as" list and its three choices
+  RunAsAsked,
+  RunAsAdmin,
+  RunAsUser,
+  StartedAsDesktopUser,  // a start through the desktop's shell, and what it cannot do
+  PriorityNotSet,
+  DesktopShellFailed,
   Count,
 };
 
@@ -54,6 +61,13 @@ inline constexpr AddedTextKey kAddedTextKeys[] = {
     {"MESSAGES", "EndRefusedBefore", "Could not end "},
     {"MESSAGES", "EndRefusedAfter", ": Windows refused. It may run with administrator rights."},
     {"MESSAGES", "PriorityRefused", "Windows refused its priority: it runs at the priority Windows gave it."},
+    {"GUI", "RunAsLabel", "Run as:"},
+    {"GUI", "RunAsAsked", "as the program asks"},
+    {"GUI", "RunAsAdmin", "administrator"},
+    {"GUI", "RunAsUser", "the desktop's user"},
+    {"MESSAGES", "StartedAsDesktopUser", "The desktop's shell started it as the desktop's user."},
+    {"MESSAGES", "PriorityNotSet", "Its priority could not be set: the desktop's shell does not say which process it is."},
+    {"MESSAGES", "DesktopShellFailed", "The desktop's shell could not be asked to start it."},
 };
 static_assert(sizeof(kAddedTextKeys) / sizeof(kAddedTextKeys[0]) == static_cast<std::size_t>(AddedText::Count),
               "one key for each added text");
