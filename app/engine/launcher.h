@@ -64,7 +64,8 @@ class ProcessStarter {
   // which process it made nor whether it could start it: no id, no priority.
   virtual StartAttempt OpenAsDesktopUser(const std::string& file, const std::string& parameters,
                                          const std::string& folder, int showCommand) = 0;
-  // This program runs with administrator rights (elevated).
+  // This program runs elevated while the desktop's user does not: the full
+  // half of a split administrator token.
   virtual bool RunsElevated() = 0;
   virtual bool FileExists(const std::string& path) = 0;
   // The system's description of an error code, in the system's language.

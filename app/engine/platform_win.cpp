@@ -89,13 +89,16 @@ StartAttempt CreateProcessStarter::OpenAsDesktopUser(const std::string& file, co
   return attempt;
 }
 
+// Elevated here means the full half of a split token: only then does the
+// desktop's shell run with fewer rights than we do. Without a linked token
+// (UAC off, a standard account) a start here is what the desktop's user gets.
 bool CreateProcessStarter::RunsElevated() {
   HANDLE token = nullptr;
   if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
-  TOKEN_ELEVATION elevation{};
+  TOKEN_ELEVATION_TYPE type = TokenElevationTypeDefault;
   DWORD size = 0;
   const bool elevated =
-      GetTokenInformation(token, TokenElevation, &elevation, sizeof(elevation), &size) && elevation.TokenIsElevated;
+      GetTokenInformation(token, TokenElevationType, &type, sizeof(type), &size) && type == TokenElevationTypeFull;
   CloseHandle(token);
   return elevated;
 }
