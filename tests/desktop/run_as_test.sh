@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Entries that run as administrator and as the desktop's user, fired by their
-# combinations in another program: each starts its program with its arguments
-# in its start-in folder (Wine has no elevation prompt: the shell's "runas"
-# starts the program as it is; a program that runs unelevated starts "user"
-# entries itself). Prints PASS/FAIL lines.
+# combinations in another program. Wine has no elevation prompt: the shell's
+# "runas" starts the program as it is, with its arguments in its start-in
+# folder. Wine's token is the full half of a split one, so a "user" entry
+# must go through the desktop's shell, whose automation object Wine does not
+# register: it is refused with the failure box, and nothing is started in its
+# place with our rights. Prints PASS/FAIL lines.
 set -uo pipefail
 # shellcheck source=tests/desktop/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -40,10 +42,14 @@ check admin_entry_starts combination_starts 10 "$notepad_x11" "$work/admin.txt" 
 check_equal admin_gets_arguments_and_folder "$folder\\start here
 \"$folder\\admin.exe\" \"$(winepath -w "$work/admin.txt")\" \"a b\"" "$(recorded "$work/admin.txt")"
 
-check user_entry_starts combination_starts 10 "$notepad_x11" "$work/user.txt" Control_L Alt_L b
-check_equal user_gets_arguments_and_folder "$folder\\start here
-\"$folder\\user.exe\" \"$(winepath -w "$work/user.txt")\" -v" "$(recorded "$work/user.txt")"
-check_equal no_failure_box "" "$(wintree title Vantor 2>/dev/null | head -1)"
+focus_window "$notepad_x11"
+type_combination Control_L Alt_L b
+check user_refused_with_the_failure_box wait_for 15 eval 'wintree title Vantor 2>/dev/null | grep -q "class=#32770"'
+box=$(wintree title Vantor 2>/dev/null | grep "class=#32770" | head -1 | field handle)
+check_equal failure_names_the_desktop_shell 1 \
+  "$(wintree handle "$box" | grep -c "The desktop's shell could not be asked to start it")"
+check_equal nothing_started_in_its_place "" "$(ls "$work" | grep user.txt)"
+sendmsg post "$box" WM_CLOSE >/dev/null
 
 sendmsg post "$MAIN_HANDLE" WM_CLOSE >/dev/null
 check program_ends wait_exit "$PROGRAM_PID" 20
