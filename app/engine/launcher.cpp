@@ -121,9 +121,8 @@ StartOutcome StartProgram(ProcessStarter& starter, const StartRequest& request, 
   return created.route == StartRoute::NeedsShell ? ShellStep(starter, request, created) : created;
 }
 
-void ProgramLauncher::LaunchProgram(const std::string& name, const std::string& commandLine,
-                                    const std::string& folder, std::uint8_t window, std::uint8_t priority,
-                                    RunAsChoice runAs) {
+void ProgramLauncher::LaunchProgram(const std::string& name, const std::string& commandLine, const std::string& folder,
+                                    std::uint8_t window, std::uint8_t priority, RunAsChoice runAs) {
   StartRequest request{name, commandLine, folder, ShowCommandFor(window),
                        PriorityClassFor(priority) | kCreateDefaultErrorMode};
   // Asked only for "user": the check opens this program's token.
@@ -183,6 +182,7 @@ bool ProgramLauncher::HandToShell(StartRequest request, const StartOutcome& crea
 void ProgramLauncher::Finish(const StartRequest& request, const StartOutcome& outcome) {
   // A no at the prompt is the person's own choice: nothing to tell them.
   if (outcome.route == StartRoute::Cancelled) {
+    if (handoff_) handoff_->Started(0);  // no process waits for the foreground right
     workingSet_.Trim();
     return;
   }

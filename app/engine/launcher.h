@@ -169,9 +169,8 @@ class PromptOwner {
 class Launcher {
  public:
   virtual ~Launcher() = default;
-  virtual void LaunchProgram(const std::string& name, const std::string& commandLine,
-                             const std::string& folder, std::uint8_t window, std::uint8_t priority,
-                             RunAsChoice runAs = RunAsChoice::AsAsked) = 0;
+  virtual void LaunchProgram(const std::string& name, const std::string& commandLine, const std::string& folder,
+                             std::uint8_t window, std::uint8_t priority, RunAsChoice runAs = RunAsChoice::AsAsked) = 0;
   // Runs `then` once no launch is under way: at once when none is, else after
   // the last creation has returned, so that its process is there to be seen.
   // A start waiting at the elevation prompt is not under way: it waits for a

@@ -68,7 +68,10 @@ TEST_F(LaunchFixture, RunAsChoosesTheWayOfTheStart) {
       {RunAsChoice::Administrator, false, {"elevate C:\\x y\\tool.exe|-v|C:\\w\\|3|32"}, "\r<59>"},
       {RunAsChoice::Administrator, true, {"elevate C:\\x y\\tool.exe|-v|C:\\w\\|3|32"}, "\r<59>"},
       {RunAsChoice::DesktopUser, false, {"create", "resume 41"}, ""},
-      {RunAsChoice::DesktopUser, true, {"desktop C:\\x y\\tool.exe|-v|C:\\w\\|3"}, "\r" + texts.added[AddedText::StartedAsDesktopUser]},
+      {RunAsChoice::DesktopUser,
+       true,
+       {"desktop C:\\x y\\tool.exe|-v|C:\\w\\|3"},
+       "\r" + texts.added[AddedText::StartedAsDesktopUser]},
   };
   notices = {true, true};
   for (const Case& c : cases) {
@@ -78,8 +81,8 @@ TEST_F(LaunchFixture, RunAsChoosesTheWayOfTheStart) {
     launcher.LaunchProgram("Tool", "\"C:\\x y\\tool.exe\" -v", "C:\\w\\", 2, 2, c.runAs);
     const std::string label = std::to_string(static_cast<int>(c.runAs)) + (c.elevated ? " elevated" : "");
     EXPECT_EQ(starter.calls, c.calls) << label;
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{"<31>Tool<32>" + c.noticeLine +
-                                                    "\r\r<35>\"C:\\x y\\tool.exe\" -v<36>"})
+    EXPECT_EQ(boxes.texts,
+              std::vector<std::string>{"<31>Tool<32>" + c.noticeLine + "\r\r<35>\"C:\\x y\\tool.exe\" -v<36>"})
         << label;
   }
 }

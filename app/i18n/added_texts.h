@@ -28,7 +28,7 @@ enum class AddedText {
   EndRefusedBefore,  // "Could not end " + name + after
   EndRefusedAfter,
   PriorityRefused,   // a started program's priority class was refused
-  RunAsLabel,        // the launch options' "run as" list and its three choices
+  RunAsLabel,  // the launch options' "run as" list and its three choices
   RunAsAsked,
   RunAsAdmin,
   RunAsUser,
@@ -66,7 +66,8 @@ inline constexpr AddedTextKey kAddedTextKeys[] = {
     {"GUI", "RunAsAdmin", "administrator"},
     {"GUI", "RunAsUser", "the desktop's user"},
     {"MESSAGES", "StartedAsDesktopUser", "The desktop's shell started it as the desktop's user."},
-    {"MESSAGES", "PriorityNotSet", "Its priority could not be set: the desktop's shell does not say which process it is."},
+    {"MESSAGES", "PriorityNotSet",
+     "Its priority could not be set: the desktop's shell does not say which process it is."},
     {"MESSAGES", "DesktopShellFailed", "The desktop's shell could not be asked to start it."},
 };
 static_assert(sizeof(kAddedTextKeys) / sizeof(kAddedTextKeys[0]) == static_cast<std::size_t>(AddedText::Count),

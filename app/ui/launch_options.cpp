@@ -24,8 +24,7 @@ void LaunchOptions::CopyTo(EntryValues& values) const {
 }
 
 bool LaunchOptions::operator==(const LaunchOptions& other) const {
-  return flags == other.flags && arguments == other.arguments && startIn == other.startIn &&
-         runAs == other.runAs;
+  return flags == other.flags && arguments == other.arguments && startIn == other.startIn && runAs == other.runAs;
 }
 
 void ShowLaunchOptions(LaunchOptionsFields& fields, const LaunchOptions& options, bool notCopy) {

@@ -79,8 +79,8 @@ TEST(LaunchOptionsDialog, RunAsTravelsThroughTheListAndAnUnknownValueStays) {
     std::size_t shown, chosen;
     const char* taken;
   } cases[] = {
-      {"", 0, 0, ""},           {"admin", 1, 1, "admin"}, {"user", 2, 2, "user"},    {"", 0, 1, "admin"},
-      {"admin", 1, 2, "user"},  {"user", 2, 0, ""},       {"system", 0, 0, "system"}, {"system", 0, 2, "user"},
+      {"", 0, 0, ""},          {"admin", 1, 1, "admin"}, {"user", 2, 2, "user"},     {"", 0, 1, "admin"},
+      {"admin", 1, 2, "user"}, {"user", 2, 0, ""},       {"system", 0, 0, "system"}, {"system", 0, 2, "user"},
   };
   for (const Case& c : cases) {
     TProg entry;
