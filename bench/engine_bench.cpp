@@ -55,8 +55,8 @@ class CountingProcesses : public ProcessSystem {
 
 class CountingLauncher : public Launcher {
  public:
-  void LaunchProgram(const std::string&, const std::string&, const std::string&, std::uint8_t,
-                     std::uint8_t) override {
+  void LaunchProgram(const std::string&, const std::string&, const std::string&, std::uint8_t, std::uint8_t,
+                     RunAsChoice) override {
     ++launches;
   }
   long launches = 0;

@@ -27,7 +27,7 @@ english=(LC_ALL=C.UTF-8)
 russian=(LOCPATH="$locales" LC_ALL=ru_RU.CP1251)
 
 # The third entry's launch options, in the archive's extension section.
-launch_options=$'\r\n\r\n[EXTENSIONS]\r\n3.Arguments=/k title Vantor\r\n3.StartIn=%USERPROFILE%\\Documents\r\n3.Front=1'
+launch_options=$'\r\n\r\n[EXTENSIONS]\r\n3.Arguments=/k title Vantor\r\n3.StartIn=%USERPROFILE%\\Documents\r\n3.RunAs=user\r\n3.Front=1'
 
 launch_options_dialog() {  # prints its X window once it shows
   wintree prefix "" 2>/dev/null | grep -m 1 '^0 .* class=VantorLaunchOptions .* vis=1 ' | field x11

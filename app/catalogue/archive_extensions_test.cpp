@@ -49,6 +49,37 @@ TEST_F(ArchiveTest, ExtensionSectionRoundTrips) {
   EXPECT_EQ(out.bytes, blocks);
 }
 
+// RunAs is kept as the text read, so that a value of a newer version survives
+// a save; only the values this version knows act, anything else as empty.
+TEST_F(ArchiveTest, RunAsRoundTripsAsReadAndOnlyKnownValuesAct) {
+  const std::string blocks = Archive({Block("One"), Block("Two"), Block("Three"), Block("Four")});
+  const std::string section =
+      "\r\n\r\n[EXTENSIONS]"
+      "\r\n1.StartIn=C:\\work"
+      "\r\n1.RunAs=admin"
+      "\r\n1.Front=1"
+      "\r\n2.RunAs=user"
+      "\r\n4.RunAs=system";
+  ASSERT_TRUE(Load(blocks + section));
+  const RunAsChoice acts[] = {RunAsChoice::Administrator, RunAsChoice::DesktopUser, RunAsChoice::AsAsked,
+                              RunAsChoice::AsAsked};
+  const char* read[] = {"admin", "user", "", "system"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(catalogue.entries[i].RunAs, read[i]) << i;
+    EXPECT_EQ(RunAsOf(catalogue.entries[i].RunAs), acts[i]) << i;
+    EXPECT_TRUE(catalogue.entries[i].UnknownExtensions.empty()) << i;
+  }
+  MemoryFile out;
+  ASSERT_TRUE(SaveCatalogue(catalogue, out));
+  EXPECT_EQ(out.bytes, blocks + section);
+
+  // Empty is not written: no entry has a value left, so no section either.
+  for (TProg& entry : catalogue.entries) entry.RunAs = entry.StartIn = "";
+  catalogue.entries[0].Front = 0;
+  ASSERT_TRUE(SaveCatalogue(catalogue, out));
+  EXPECT_EQ(out.bytes, blocks);
+}
+
 TEST_F(ArchiveTest, ExtensionLinesThatNameNoEntryOrAreMalformedAreDropped) {
   const std::string blocks = Archive({Block("One"), Block("Two")});
   const std::string dropped[] = {

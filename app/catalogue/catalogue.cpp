@@ -20,6 +20,7 @@ void StoreOptions(TProg& entry, const EntryValues& values) {
   for (std::size_t i = 0; i < kEntryFlagCount; ++i) entry.*kEntryFlags[i].field = values.flags[i];
   entry.Arguments = values.arguments;
   entry.StartIn = values.startIn;
+  entry.RunAs = values.runAs;
 }
 
 bool ModifiersDiffer(const TProg& entry, const EntryValues& values) {

@@ -28,6 +28,7 @@ struct EntryValues {
   std::string soundFN;
   std::string arguments;
   std::string startIn;
+  std::string runAs = {};  // as TProg::RunAs
   // The yes/no options, row i standing for kEntryFlags[i].
   std::array<bool, kEntryFlagCount> flags{};
 

@@ -44,4 +44,10 @@ void SplitProgramPath(const std::string& programPath, std::string& path, std::st
   fileName = programPath.substr(pathLength);
 }
 
+RunAsChoice RunAsOf(const std::string& value) {
+  for (std::size_t i = 1; i < kRunAsChoiceCount; ++i)
+    if (value == kRunAsValues[i]) return static_cast<RunAsChoice>(i);
+  return RunAsChoice::AsAsked;
+}
+
 }  // namespace vantor

@@ -48,6 +48,10 @@ struct TProg {
   std::string Arguments;
   std::string StartIn;
   std::uint8_t Front = 0;
+  // Whom the program runs as: "" as the program itself asks, "admin" through
+  // the elevation prompt, "user" as the desktop's user. Any other value (a
+  // newer version's) is kept as read and acts as "".
+  std::string RunAs;
   // Lines of that section this version does not know, as "Key=Value", kept
   // with their entry so that a newer version's values survive a save.
   std::vector<std::string> UnknownExtensions;
@@ -105,6 +109,13 @@ constexpr std::size_t EntryFlagIndex(std::uint8_t TProg::*field) {
     if (kEntryFlags[i].field == field) return i;
   return kEntryFlagCount;
 }
+
+// The ways RunAs names, in the order of the launch options' drop-down list.
+enum class RunAsChoice : std::uint8_t { AsAsked, Administrator, DesktopUser };
+inline constexpr const char* kRunAsValues[] = {"", "admin", "user"};
+constexpr std::size_t kRunAsChoiceCount = sizeof(kRunAsValues) / sizeof(kRunAsValues[0]);
+// The choice a stored value stands for; an unknown one acts as AsAsked.
+RunAsChoice RunAsOf(const std::string& value);
 
 // What a key text is made of: the names of the modifier choices 0..8 (from the
 // language pack) and the Keys[0..2] symbols (before, between, after).

@@ -56,7 +56,8 @@ void Launch(const TProg& entry, DispatchServices& services) {
     services.workingSet.Trim();
     return;
   }
-  services.launcher.LaunchProgram(entry.Name, command.commandLine, command.folder, entry.Window, entry.Priority);
+  services.launcher.LaunchProgram(entry.Name, command.commandLine, command.folder, entry.Window, entry.Priority,
+                                  RunAsOf(entry.RunAs));
   services.workingSet.Trim();
 }
 

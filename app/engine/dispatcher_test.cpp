@@ -19,9 +19,15 @@ TEST_F(Dispatch, FreshPressLaunchesTheHeldEntry) {
   EXPECT_EQ(call.folder, "C:\\Apps\\");
   EXPECT_EQ(call.window, 2);
   EXPECT_EQ(call.priority, 4);
+  EXPECT_EQ(call.runAs, RunAsChoice::AsAsked);
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_EQ(workingSet.trims, 1);
   EXPECT_EQ(keys.reads, 1);
+
+  app.RunAs = "user";
+  Press();
+  ASSERT_EQ(launcher.calls.size(), 2u);
+  EXPECT_EQ(launcher.calls[1].runAs, RunAsChoice::DesktopUser);
 }
 
 std::vector<TracePoint> traced;

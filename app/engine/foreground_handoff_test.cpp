@@ -44,6 +44,10 @@ class StartingStarter : public ProcessStarter {
                     std::uintptr_t) override {
     return {};
   }
+  StartAttempt OpenAsDesktopUser(const std::string&, const std::string&, const std::string&, int) override {
+    return {};
+  }
+  bool RunsElevated() override { return false; }
   bool FileExists(const std::string&) override { return true; }
   std::string ErrorText(std::uint32_t) override { return {}; }
 };

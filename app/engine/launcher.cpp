@@ -31,11 +31,26 @@ LaunchOutcomeText OutcomeText(StartRoute route) {
   switch (route) {
     case StartRoute::Elevated: return LaunchOutcomeText::Elevated;
     case StartRoute::OpenedByShell: return LaunchOutcomeText::OpenedByShell;
+    case StartRoute::AsDesktopUser: return LaunchOutcomeText::AsDesktopUser;
     default: return LaunchOutcomeText::Started;
   }
 }
 
+// The elevation prompt comes up: asked for, or the program's manifest asks.
+bool Prompts(const StartRequest& request, const StartOutcome& created) {
+  return request.way == StartWay::Elevate ||
+         (request.way == StartWay::Create && created.error == kErrorElevationRequired);
+}
+
 }  // namespace
+
+StartWay ChooseStartWay(RunAsChoice runAs, bool runsElevated) {
+  switch (runAs) {
+    case RunAsChoice::Administrator: return StartWay::Elevate;
+    case RunAsChoice::DesktopUser: return runsElevated ? StartWay::DesktopUser : StartWay::Create;
+    default: return StartWay::Create;
+  }
+}
 
 int ShowCommandFor(std::uint8_t window) {
   switch (window) {
@@ -83,26 +98,38 @@ StartOutcome CreateStep(ProcessStarter& starter, const StartRequest& request, Fo
 }
 
 StartOutcome ShellStep(ProcessStarter& starter, const StartRequest& request, const StartOutcome& created) {
-  const bool elevate = created.error == kErrorElevationRequired;
   const ProgramAndArguments split = SplitCommandLine(
       request.commandLine, [&starter](const std::string& path) { return starter.FileExists(path); });
+  if (request.way == StartWay::DesktopUser) {
+    const StartAttempt opened =
+        starter.OpenAsDesktopUser(split.program, split.arguments, request.folder, request.showCommand);
+    if (!opened.started) return {StartRoute::Failed, 0, opened.error};
+    return {StartRoute::AsDesktopUser, 0, 0};
+  }
+  const bool elevate = Prompts(request, created);
   const StartAttempt opened = starter.Open(split.program, split.arguments, request.folder, request.showCommand,
                                            request.creationFlags & kPriorityClassMask, elevate,
                                            request.promptOwner);
-  if (!opened.started) return {StartRoute::Failed, 0, opened.error};
+  if (!opened.started)
+    return {elevate && opened.error == kErrorCancelled ? StartRoute::Cancelled : StartRoute::Failed, 0, opened.error};
   return {elevate ? StartRoute::Elevated : StartRoute::OpenedByShell, opened.processId, 0, opened.priorityError};
 }
 
 StartOutcome StartProgram(ProcessStarter& starter, const StartRequest& request, ForegroundRights* rights) {
+  if (request.way != StartWay::Create) return ShellStep(starter, request, {});
   const StartOutcome created = CreateStep(starter, request, rights);
   return created.route == StartRoute::NeedsShell ? ShellStep(starter, request, created) : created;
 }
 
-void ProgramLauncher::LaunchProgram(const std::string& name, const std::string& commandLine,
-                                    const std::string& folder, std::uint8_t window, std::uint8_t priority) {
-  const StartRequest request{name, commandLine, folder, ShowCommandFor(window),
-                             PriorityClassFor(priority) | kCreateDefaultErrorMode};
-  if (queue_ && queue_->Submit(request)) {
+void ProgramLauncher::LaunchProgram(const std::string& name, const std::string& commandLine, const std::string& folder,
+                                    std::uint8_t window, std::uint8_t priority, RunAsChoice runAs) {
+  StartRequest request{name, commandLine, folder, ShowCommandFor(window),
+                       PriorityClassFor(priority) | kCreateDefaultErrorMode};
+  // Asked only for "user": the check opens this program's token.
+  request.way = ChooseStartWay(runAs, runAs == RunAsChoice::DesktopUser && starter_.RunsElevated());
+  // A start that begins at the shell goes straight to its side of the queue.
+  if (request.way != StartWay::Create && queue_ && HandToShell(request, {StartRoute::NeedsShell, 0, 0})) return;
+  if (request.way == StartWay::Create && queue_ && queue_->Submit(request)) {
     ++underWay_;
     return;
   }
@@ -140,33 +167,45 @@ void ProgramLauncher::TakeFinished() {
 
 // Straight from the key press's message, while this program still holds its
 // foreground right: the prompt's owner comes to the front before the prompt.
-void ProgramLauncher::HandToShell(StartRequest request, const StartOutcome& created) {
-  const bool elevate = created.error == kErrorElevationRequired;
-  request.promptOwner = elevate && promptOwner_ ? promptOwner_->BringForward() : 0;
+bool ProgramLauncher::HandToShell(StartRequest request, const StartOutcome& created) {
+  request.promptOwner = Prompts(request, created) && promptOwner_ ? promptOwner_->BringForward() : 0;
   const bool owned = request.promptOwner != 0;
   if (queue_->SubmitToShell(std::move(request), created)) {
     if (owned) ++promptsOpen_;
-    return;
+    return true;
   }
   // The queue is stopping at exit: the start is dropped, as one not yet begun.
   if (owned && promptsOpen_ == 0) promptOwner_->LetGo();
+  return false;
 }
 
 void ProgramLauncher::Finish(const StartRequest& request, const StartOutcome& outcome) {
+  // A no at the prompt is the person's own choice: nothing to tell them.
+  if (outcome.route == StartRoute::Cancelled) {
+    if (handoff_) handoff_->Started(0);  // no process waits for the foreground right
+    workingSet_.Trim();
+    return;
+  }
   const bool started = outcome.route != StartRoute::Failed;
   if (started && handoff_) handoff_->Started(outcome.processId);
   const bool priorityRefused = started && outcome.priorityError != 0;
-  if (priorityRefused && (notices_.FailRun || notices_.SuccRun))
+  const bool priorityNotSet = outcome.route == StartRoute::AsDesktopUser &&
+                              (request.creationFlags & kPriorityClassMask) != kNormalPriorityClass;
+  if (priorityNotSet && (notices_.FailRun || notices_.SuccRun))
+    boxes_.GuardedMessageBox(PriorityNotSetError(texts_, request.name, request.commandLine), BoxKind::Error);
+  else if (priorityRefused && (notices_.FailRun || notices_.SuccRun))
     boxes_.GuardedMessageBox(PriorityRefusedError(texts_, request.name, request.commandLine, OutcomeText(outcome.route),
                                                   starter_.ErrorText(outcome.priorityError)),
                              BoxKind::Error);
   else if (started && notices_.SuccRun)
     boxes_.GuardedMessageBox(LaunchedNotice(texts_, request.name, request.commandLine, OutcomeText(outcome.route)),
                              BoxKind::Notice);
-  if (!started && notices_.FailRun)
-    boxes_.GuardedMessageBox(
-        LaunchFailedError(texts_, request.name, request.commandLine, starter_.ErrorText(outcome.error)),
-        BoxKind::Error);
+  if (!started && notices_.FailRun) {
+    std::string reason = starter_.ErrorText(outcome.error);
+    if (request.way == StartWay::DesktopUser)
+      reason = texts_.added[AddedText::DesktopShellFailed] + (reason.empty() ? "" : " " + reason);
+    boxes_.GuardedMessageBox(LaunchFailedError(texts_, request.name, request.commandLine, reason), BoxKind::Error);
+  }
   workingSet_.Trim();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/working_set.h"
+#include "catalogue/prog.h"
 #include "engine/foreground_handoff.h"
 #include "i18n/language_texts.h"
 #include "i18n/message_boxes.h"
@@ -26,6 +27,7 @@ std::uint32_t PriorityClassFor(std::uint8_t priority);
 // Platform error codes the launcher answers.
 constexpr std::uint32_t kErrorBadExeFormat = 193;         // not a program: a document or a shortcut
 constexpr std::uint32_t kErrorElevationRequired = 740;    // the program's manifest asks for administrator rights
+constexpr std::uint32_t kErrorCancelled = 1223;           // the person said no at the elevation prompt
 
 // One try of the platform: the new process's id (0 when the platform
 // started nothing new, or did not say), or the error.
@@ -57,6 +59,14 @@ class ProcessStarter {
   // answered, which with the prompt is when the person has.
   virtual StartAttempt Open(const std::string& file, const std::string& parameters, const std::string& folder,
                             int showCommand, std::uint32_t priorityClass, bool elevate, std::uintptr_t owner) = 0;
+  // Asks the desktop's shell to start a file, so that it runs as the
+  // desktop's user whoever this program runs as. The shell says neither
+  // which process it made nor whether it could start it: no id, no priority.
+  virtual StartAttempt OpenAsDesktopUser(const std::string& file, const std::string& parameters,
+                                         const std::string& folder, int showCommand) = 0;
+  // This program runs elevated while the desktop's user does not: the full
+  // half of a split administrator token.
+  virtual bool RunsElevated() = 0;
   virtual bool FileExists(const std::string& path) = 0;
   // The system's description of an error code, in the system's language.
   virtual std::string ErrorText(std::uint32_t error) = 0;
@@ -77,9 +87,19 @@ enum class StartRoute {
   Created,        // started as asked
   Elevated,       // started through the elevation prompt
   OpenedByShell,  // not a program: opened with its associated program
+  AsDesktopUser,  // handed to the desktop's shell
   NeedsShell,     // not created: the shell must take it (the error says why)
+  Cancelled,      // the person said no at the elevation prompt: nothing started
   Failed,
 };
+
+// How a start begins: created here (the shell steps in when the program asks
+// for elevation, or is a document), or at once by the shell, through the
+// elevation prompt or as the desktop's user.
+enum class StartWay : std::uint8_t { Create, Elevate, DesktopUser };
+// An entry's RunAs as a way: the desktop's user needs the desktop's shell only
+// while this program runs elevated; otherwise a start here is already that user's.
+StartWay ChooseStartWay(RunAsChoice runAs, bool runsElevated);
 
 struct StartOutcome {
   StartRoute route = StartRoute::Failed;
@@ -96,6 +116,7 @@ struct StartRequest {
   int showCommand = 1;
   std::uint32_t creationFlags = 0;
   std::uintptr_t promptOwner = 0;  // the window the elevation prompt comes up over
+  StartWay way = StartWay::Create;
 };
 
 struct StartDone {
@@ -109,10 +130,11 @@ struct StartDone {
 // instruction, then let run; a program that needs administrator rights, or a
 // file that is not a program, comes back as NeedsShell. Marks the trace.
 StartOutcome CreateStep(ProcessStarter& starter, const StartRequest& request, ForegroundRights* rights);
-// The shell's part of a start CreateStep handed on: the elevation prompt
-// (which waits for the person) or the associated program.
+// The shell's part of a start CreateStep handed on, or of one that begins
+// there (request.way): the elevation prompt (which waits for the person), the
+// associated program, or the desktop's shell.
 StartOutcome ShellStep(ProcessStarter& starter, const StartRequest& request, const StartOutcome& created);
-// Both steps in place.
+// The steps a request's way takes, in place.
 StartOutcome StartProgram(ProcessStarter& starter, const StartRequest& request, ForegroundRights* rights = nullptr);
 
 // Where starts go to be carried out away from the caller's thread.
@@ -147,8 +169,8 @@ class PromptOwner {
 class Launcher {
  public:
   virtual ~Launcher() = default;
-  virtual void LaunchProgram(const std::string& name, const std::string& commandLine,
-                             const std::string& folder, std::uint8_t window, std::uint8_t priority) = 0;
+  virtual void LaunchProgram(const std::string& name, const std::string& commandLine, const std::string& folder,
+                             std::uint8_t window, std::uint8_t priority, RunAsChoice runAs = RunAsChoice::AsAsked) = 0;
   // Runs `then` once no launch is under way: at once when none is, else after
   // the last creation has returned, so that its process is there to be seen.
   // A start waiting at the elevation prompt is not under way: it waits for a
@@ -187,7 +209,7 @@ class ProgramLauncher : public Launcher {
         promptOwner_(promptOwner) {}
 
   void LaunchProgram(const std::string& name, const std::string& commandLine, const std::string& folder,
-                     std::uint8_t window, std::uint8_t priority) override;
+                     std::uint8_t window, std::uint8_t priority, RunAsChoice runAs = RunAsChoice::AsAsked) override;
   void WhenIdle(std::function<void()> then) override;
   void EndRefused(const std::string& name, const std::string& commandLine, std::uint32_t error) override;
   // Ends the launches the queue has carried out: the foreground right, the
@@ -196,7 +218,7 @@ class ProgramLauncher : public Launcher {
   void TakeFinished();
 
  private:
-  void HandToShell(StartRequest request, const StartOutcome& created);
+  bool HandToShell(StartRequest request, const StartOutcome& created);
   void Finish(const StartRequest& request, const StartOutcome& outcome);
   void RunWaiting();
 

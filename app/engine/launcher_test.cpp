@@ -53,6 +53,77 @@ TEST_F(LaunchFixture, NoticesFollowTheirSwitches) {
   }
 }
 
+// Whom the program runs as picks the platform's way; "user" needs the desktop's
+// shell only while this program runs elevated. Arguments, folder and window
+// state go each way; the priority class goes where a process is handed back.
+TEST_F(LaunchFixture, RunAsChoosesTheWayOfTheStart) {
+  struct Case {
+    RunAsChoice runAs;
+    bool elevated;
+    std::vector<std::string> calls;
+    std::string noticeLine;  // the notice's line on how it started
+  } cases[] = {
+      {RunAsChoice::AsAsked, false, {"create", "resume 41"}, ""},
+      {RunAsChoice::AsAsked, true, {"create", "resume 41"}, ""},
+      {RunAsChoice::Administrator, false, {"elevate C:\\x y\\tool.exe|-v|C:\\w\\|3|32"}, "\r<59>"},
+      {RunAsChoice::Administrator, true, {"elevate C:\\x y\\tool.exe|-v|C:\\w\\|3|32"}, "\r<59>"},
+      {RunAsChoice::DesktopUser, false, {"create", "resume 41"}, ""},
+      {RunAsChoice::DesktopUser,
+       true,
+       {"desktop C:\\x y\\tool.exe|-v|C:\\w\\|3"},
+       "\r" + texts.added[AddedText::StartedAsDesktopUser]},
+  };
+  notices = {true, true};
+  for (const Case& c : cases) {
+    starter.calls.clear();
+    boxes.texts.clear();
+    starter.elevated = c.elevated;
+    launcher.LaunchProgram("Tool", "\"C:\\x y\\tool.exe\" -v", "C:\\w\\", 2, 2, c.runAs);
+    const std::string label = std::to_string(static_cast<int>(c.runAs)) + (c.elevated ? " elevated" : "");
+    EXPECT_EQ(starter.calls, c.calls) << label;
+    EXPECT_EQ(boxes.texts,
+              std::vector<std::string>{"<31>Tool<32>" + c.noticeLine + "\r\r<35>\"C:\\x y\\tool.exe\" -v<36>"})
+        << label;
+  }
+}
+
+// No at the elevation prompt is the person's answer, not a failure: no box,
+// whichever way asked for the prompt. Other refusals are reported.
+TEST_F(LaunchFixture, ANoAtThePromptIsNotReported) {
+  notices = {true, true};
+  starter.openError = kErrorCancelled;
+  launcher.LaunchProgram("Admin", "C:\\x\\admin.exe", "C:\\x\\", 1, 2, RunAsChoice::Administrator);
+  starter.createError = kErrorElevationRequired;  // the manifest asks
+  launcher.LaunchProgram("Admin", "C:\\x\\admin.exe", "C:\\x\\", 1, 2);
+  EXPECT_EQ(starter.calls, (std::vector<std::string>{"elevate C:\\x\\admin.exe||C:\\x\\|1|32", "create",
+                                                     "elevate C:\\x\\admin.exe||C:\\x\\|1|32"}));
+  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_EQ(workingSet.trims, 2);
+
+  starter.openError = 5;
+  launcher.LaunchProgram("Admin", "C:\\x\\admin.exe", "C:\\x\\", 1, 2, RunAsChoice::Administrator);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"<33>Admin<34>\r<61>system text 5\r\r<35>C:\\x\\admin.exe<36>"});
+}
+
+// The desktop's shell hands back no process: a priority other than normal
+// cannot be set, and that is said; a shell that cannot be reached is a failure.
+TEST_F(LaunchFixture, DesktopShellStartSaysWhatItCannotDo) {
+  starter.elevated = true;
+  notices = {true, false};
+  launcher.LaunchProgram("Tool", "C:\\x\\tool.exe", "C:\\x\\", 1, 4, RunAsChoice::DesktopUser);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.kinds[0], BoxKind::Error);
+  EXPECT_EQ(boxes.texts[0], "<31>Tool<32>\r" + texts.added[AddedText::StartedAsDesktopUser] + "\r" +
+                                texts.added[AddedText::PriorityNotSet] + "\r\r<35>C:\\x\\tool.exe<36>");
+
+  notices = {false, true};
+  starter.desktopError = 1168;
+  launcher.LaunchProgram("Tool", "C:\\x\\tool.exe", "C:\\x\\", 1, 2, RunAsChoice::DesktopUser);
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[1], "<33>Tool<34>\r<61>" + texts.added[AddedText::DesktopShellFailed] +
+                                " system text 1168\r\r<35>C:\\x\\tool.exe<36>");
+}
+
 TEST(Launcher, SplitsACommandLineAsThePlatformReadsIt) {
   const std::vector<std::string> files = {"C:\\Program Files\\App\\app.exe", "C:\\Tools\\run", "C:\\My"};
   const auto exists = [&files](const std::string& path) {
@@ -103,11 +174,11 @@ TEST_F(LaunchFixture, FallsBackToTheShellAndSaysHow) {
        {"create", "open C:\\x\\tool.exe|-v|C:\\x\\|3|128"},
        "<31>Tool<32>\r<60>\r\r<35>C:\\x\\tool.exe -v<36>",
        BoxKind::Notice},
-      {"elevation refused",
+      {"elevated start refused",
        kErrorElevationRequired,
-       1223,
+       5,
        {"create", "elevate C:\\x\\tool.exe|-v|C:\\x\\|3|128"},
-       "<33>Tool<34>\r<61>system text 1223\r\r<35>C:\\x\\tool.exe -v<36>",
+       "<33>Tool<34>\r<61>system text 5\r\r<35>C:\\x\\tool.exe -v<36>",
        BoxKind::Error},
       {"missing file", 2, 0, {"create"}, "<33>Tool<34>\r<61>system text 2\r\r<35>C:\\x\\tool.exe -v<36>",
        BoxKind::Error},

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 
 #include "base/testing/win_helpers.h"
+#include "engine/desktop_shell_start_win.h"
 #include "engine/launcher.h"
 #include "engine/platform_win.h"
 #include "engine/testing/fakes.h"
@@ -82,6 +84,33 @@ TEST_F(RealLaunch, DocumentOpensWithItsAssociatedProgram) {
   EXPECT_EQ(boxes.texts[0], "<31>Notes<32>\r<60>\r\r<35>" + document + "<36>");
   RegDeleteTreeA(HKEY_CLASSES_ROOT, "Vantor.TestDocument");
   RegDeleteTreeA(HKEY_CLASSES_ROOT, ".vantordoc");
+}
+
+// "admin" goes through the shell's runas verb with the entry's arguments,
+// folder and window state. Wine has no elevation prompt: it starts the
+// program as it is, and the notice says it went through the prompt.
+TEST_F(RealLaunch, AdministratorEntryStartsThroughTheShell) {
+  notices = {true, true};
+  const std::string record = folder + "admin.txt";
+  launcher.LaunchProgram("Probe", "\"" + ExeFolder() + "probe.exe\" " + record, folder, 2, 2,
+                         RunAsChoice::Administrator);
+  const std::string text = WaitForFile(record, 10s);
+  EXPECT_EQ(text.rfind("flags=1 show=3 ", 0), 0u) << text;
+  EXPECT_NE(text.find("folder=" + folder.substr(0, folder.size() - 1)), std::string::npos) << text;
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0].rfind("<31>Probe<32>\r<59>\r\r", 0), 0u) << boxes.texts[0];
+}
+
+// The desktop's shell either takes the file, and the program starts, or says
+// why not; it never claims a start that does not come.
+TEST_F(RealLaunch, DesktopShellStartsOrSaysWhyNot) {
+  const std::string record = folder + "desktop.txt";
+  const std::uint32_t error = StartAsDesktopUser(ExeFolder() + "probe.exe", record, folder, 1);
+  std::printf("desktop shell start under this system: error %u\n", static_cast<unsigned>(error));
+  if (error == 0)
+    EXPECT_NE(WaitForFile(record, 10s), "");
+  else
+    EXPECT_EQ(WaitForFile(record, 1s), "");
 }
 
 // The owner the elevation prompt comes up over: brought to the front, as the

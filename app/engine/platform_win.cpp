@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/wide_text_win.h"
+#include "engine/desktop_shell_start_win.h"
 #include "win/system_calls.h"
 
 namespace vantor::win {
@@ -78,6 +79,28 @@ StartAttempt CreateProcessStarter::Open(const std::string& file, const std::stri
     CloseHandle(info.hProcess);
   }
   return attempt;
+}
+
+StartAttempt CreateProcessStarter::OpenAsDesktopUser(const std::string& file, const std::string& parameters,
+                                                     const std::string& folder, int showCommand) {
+  StartAttempt attempt;
+  attempt.error = StartAsDesktopUser(file, parameters, folder, showCommand);
+  attempt.started = attempt.error == 0;
+  return attempt;
+}
+
+// Elevated here means the full half of a split token: only then does the
+// desktop's shell run with fewer rights than we do. Without a linked token
+// (UAC off, a standard account) a start here is what the desktop's user gets.
+bool CreateProcessStarter::RunsElevated() {
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+  TOKEN_ELEVATION_TYPE type = TokenElevationTypeDefault;
+  DWORD size = 0;
+  const bool elevated =
+      GetTokenInformation(token, TokenElevationType, &type, sizeof(type), &size) && type == TokenElevationTypeFull;
+  CloseHandle(token);
+  return elevated;
 }
 
 bool CreateProcessStarter::FileExists(const std::string& path) {

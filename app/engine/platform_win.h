@@ -17,6 +17,9 @@ class CreateProcessStarter : public ProcessStarter {
   void Resume(const StartAttempt& created) override;
   StartAttempt Open(const std::string& file, const std::string& parameters, const std::string& folder,
                     int showCommand, std::uint32_t priorityClass, bool elevate, std::uintptr_t owner) override;
+  StartAttempt OpenAsDesktopUser(const std::string& file, const std::string& parameters, const std::string& folder,
+                                 int showCommand) override;
+  bool RunsElevated() override;
   bool FileExists(const std::string& path) override;
   std::string ErrorText(std::uint32_t error) override;
 };

@@ -42,9 +42,17 @@ class GatedStarter : public ProcessStarter {
     answered.get_future().wait();
     return {true, 500, 0};
   }
+  // As the desktop's shell: answers at once and notes its thread.
+  StartAttempt OpenAsDesktopUser(const std::string&, const std::string&, const std::string&, int) override {
+    std::lock_guard<std::mutex> lock(mutex);
+    desktopThreads.push_back(std::this_thread::get_id());
+    return {true, 0, 0};
+  }
+  bool RunsElevated() override { return true; }
   bool FileExists(const std::string&) override { return false; }
   std::string ErrorText(std::uint32_t) override { return {}; }
 
+  std::vector<std::thread::id> desktopThreads;
   std::promise<void> entered, release;
   std::promise<void> prompted, answered;
   std::atomic<int> creations{0}, resumed{0};
@@ -148,6 +156,31 @@ TEST(StartWorker, AnOpenPromptHoldsBackNoCreationAndExitWaitsABoundedTime) {
   starter.answered.set_value();
   EXPECT_FALSE(signal.WaitFor(3, 300ms));  // the answer reports to nobody
   EXPECT_EQ(starter.creations, 2);
+}
+
+// The desktop's shell is asked on the shell's lane, whose thread alone uses
+// COM for it, never on the caller's or the creations' thread.
+TEST(StartWorker, DesktopUserStartsRunOnTheShellLane) {
+  GatedStarter starter;
+  starter.release.set_value();
+  DoneSignal signal;
+  StartWorker worker(starter, nullptr, [&signal] { signal(); });
+  ASSERT_TRUE(worker.Submit(Request("first.exe")));
+  StartRequest mine = Request("mine.exe");
+  mine.way = StartWay::DesktopUser;
+  ASSERT_TRUE(worker.SubmitToShell(mine, {StartRoute::NeedsShell, 0, 0}));
+  ASSERT_TRUE(signal.WaitFor(2));
+
+  const std::vector<StartDone> done = worker.TakeDone();
+  ASSERT_EQ(done.size(), 2u);
+  EXPECT_EQ(done[1].request.commandLine, "mine.exe");
+  EXPECT_TRUE(done[1].fromShell);
+  EXPECT_EQ(done[1].outcome.route, StartRoute::AsDesktopUser);
+  EXPECT_TRUE(worker.Stop(kWaitForever));
+  ASSERT_EQ(starter.desktopThreads.size(), 1u);
+  ASSERT_EQ(starter.threads.size(), 1u);
+  EXPECT_NE(starter.desktopThreads[0], starter.threads[0]);
+  EXPECT_NE(starter.desktopThreads[0], std::this_thread::get_id());
 }
 
 }  // namespace

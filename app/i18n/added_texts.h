@@ -49,6 +49,13 @@ enum class AddedText {
   SwitchUnsaved,
   SwitchUnreadable,
   SwitchNoAnswer,
+  RunAsLabel,  // the launch options' "run as" list and its three choices
+  RunAsAsked,
+  RunAsAdmin,
+  RunAsUser,
+  StartedAsDesktopUser,  // a start through the desktop's shell, and what it cannot do
+  PriorityNotSet,
+  DesktopShellFailed,
   Count,
 };
 
@@ -96,6 +103,14 @@ inline constexpr AddedTextKey kAddedTextKeys[] = {
     {"MESSAGES", "SwitchUnsaved", "Refused: the list has unsaved changes."},
     {"MESSAGES", "SwitchUnreadable", "Refused: the list could not be read from disk; the entries stay as they were."},
     {"MESSAGES", "SwitchNoAnswer", "Vantor did not answer within 5 seconds."},
+    {"GUI", "RunAsLabel", "Run as:"},
+    {"GUI", "RunAsAsked", "as the program asks"},
+    {"GUI", "RunAsAdmin", "administrator"},
+    {"GUI", "RunAsUser", "the desktop's user"},
+    {"MESSAGES", "StartedAsDesktopUser", "The desktop's shell started it as the desktop's user."},
+    {"MESSAGES", "PriorityNotSet",
+     "Its priority could not be set: the desktop's shell does not say which process it is."},
+    {"MESSAGES", "DesktopShellFailed", "The desktop's shell could not be asked to start it."},
 };
 static_assert(sizeof(kAddedTextKeys) / sizeof(kAddedTextKeys[0]) == static_cast<std::size_t>(AddedText::Count),
               "one key for each added text");

@@ -30,6 +30,7 @@ std::string StartedLines(const LanguageTexts& texts, const std::string& name, La
   std::string text = M(texts, msg::kStartedBefore) + name + M(texts, msg::kStartedAfter);
   if (how == LaunchOutcomeText::Elevated) text += kCR + M(texts, msg::kElevated);
   if (how == LaunchOutcomeText::OpenedByShell) text += kCR + M(texts, msg::kOpenedByShell);
+  if (how == LaunchOutcomeText::AsDesktopUser) text += kCR + texts.added[AddedText::StartedAsDesktopUser];
   return text;
 }
 
@@ -67,6 +68,11 @@ std::string PriorityRefusedError(const LanguageTexts& texts, const std::string& 
                                  LaunchOutcomeText how, const std::string& systemReason) {
   return StartedLines(texts, name, how) + kCR + texts.added[AddedText::PriorityRefused] +
          SystemSaid(texts, systemReason) + FileLines(texts, commandLine);
+}
+
+std::string PriorityNotSetError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine) {
+  return StartedLines(texts, name, LaunchOutcomeText::AsDesktopUser) + kCR + texts.added[AddedText::PriorityNotSet] +
+         FileLines(texts, commandLine);
 }
 
 std::string EndRefusedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,

@@ -19,7 +19,7 @@ std::string CloseQuestion(const LanguageTexts& texts, const std::string& name, c
 
 // Notices of the launcher. A program started other than as asked says how
 // on a line of its own; a failure gives the system's reason when there is one.
-enum class LaunchOutcomeText { Started, Elevated, OpenedByShell };
+enum class LaunchOutcomeText { Started, Elevated, OpenedByShell, AsDesktopUser };
 std::string LaunchedNotice(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
                            LaunchOutcomeText how = LaunchOutcomeText::Started);
 std::string LaunchFailedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
@@ -27,6 +27,8 @@ std::string LaunchFailedError(const LanguageTexts& texts, const std::string& nam
 // Started, but its priority class was refused (a process of higher rights).
 std::string PriorityRefusedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
                                  LaunchOutcomeText how, const std::string& systemReason);
+// Started by the desktop's shell, which gives no process to set a priority on.
+std::string PriorityNotSetError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine);
 // A running copy could not be ended for Restart or Close.
 std::string EndRefusedError(const LanguageTexts& texts, const std::string& name, const std::string& commandLine,
                             const std::string& systemReason);

@@ -40,9 +40,9 @@ void EntryEditor::TestRun() {
   const EntryValues values = ValuesFromEditor();
   const LaunchCommand command = TestRunCommand(values);
   if (!Asked(SettingId::MsgRunProg, TestRunQuestion(c_.texts, nameBox, command.commandLine))) return;
-  // The entry's running-instance options do not apply to a test run.
+  // The entry's running-instance options do not apply to a test run; whom it runs as does.
   c_.launcher.LaunchProgram(OrEmptyMark(c_.texts, nameBox), command.commandLine, command.folder, values.window,
-                            values.priority);
+                            values.priority, RunAsOf(values.runAs));
 }
 
 void EntryEditor::SoundTest() {

@@ -10,6 +10,7 @@ bool HoldsLineBreak(const std::string& text) { return text.find_first_of("\r\n")
 
 LaunchOptions LaunchOptions::Of(const TProg& entry) {
   LaunchOptions options{entry.Arguments, entry.StartIn};
+  options.runAs = entry.RunAs;
   for (std::size_t i = 0; i < kLaunchFlagCount; ++i) options.flags[i] = entry.*LaunchFlag(i).field != 0;
   return options;
 }
@@ -17,12 +18,13 @@ LaunchOptions LaunchOptions::Of(const TProg& entry) {
 void LaunchOptions::CopyTo(EntryValues& values) const {
   values.arguments = arguments;
   values.startIn = startIn;
+  values.runAs = runAs;
   // Front is kept without NotCopy too, though acted on only with it.
   for (std::size_t i = 0; i < kLaunchFlagCount; ++i) values.flags[kBlockFlagCount + i] = flags[i];
 }
 
 bool LaunchOptions::operator==(const LaunchOptions& other) const {
-  return flags == other.flags && arguments == other.arguments && startIn == other.startIn;
+  return flags == other.flags && arguments == other.arguments && startIn == other.startIn && runAs == other.runAs;
 }
 
 void ShowLaunchOptions(LaunchOptionsFields& fields, const LaunchOptions& options, bool notCopy) {
@@ -32,14 +34,20 @@ void ShowLaunchOptions(LaunchOptionsFields& fields, const LaunchOptions& options
     fields.SetChecked(i, options.flags[i]);
     fields.EnableCheck(i, notCopy || !LaunchFlag(i).onlyWithNotCopy);
   }
+  fields.SetRunAsIndex(static_cast<std::size_t>(RunAsOf(options.runAs)));
   fields.Focus(LaunchText::Arguments);
 }
 
-std::optional<LaunchOptions> AcceptLaunchOptions(LaunchOptionsFields& fields) {
+std::optional<LaunchOptions> AcceptLaunchOptions(LaunchOptionsFields& fields, const LaunchOptions& shown) {
   LaunchOptions options;
   options.arguments = fields.Text(LaunchText::Arguments);
   options.startIn = fields.Text(LaunchText::StartIn);
   for (std::size_t i = 0; i < kLaunchFlagCount; ++i) options.flags[i] = fields.Checked(i);
+  const std::size_t runAs = fields.RunAsIndex();
+  if (runAs == static_cast<std::size_t>(RunAsOf(shown.runAs)))
+    options.runAs = shown.runAs;
+  else if (runAs < kRunAsChoiceCount)
+    options.runAs = kRunAsValues[runAs];
   for (LaunchText box : {LaunchText::Arguments, LaunchText::StartIn})
     if (HoldsLineBreak(fields.Text(box))) {
       fields.Focus(box);

@@ -19,6 +19,7 @@ struct LaunchOptions {
   std::string startIn;
   // The yes/no launch options: flags[i] stands for LaunchFlag(i), Front first.
   std::array<bool, kLaunchFlagCount> flags{};
+  std::string runAs = {};  // as TProg::RunAs
 
   static LaunchOptions Of(const TProg& entry);
   // Copies them into the values the catalogue stores.
@@ -39,6 +40,9 @@ class LaunchOptionsFields {
   virtual bool Checked(std::size_t check) const = 0;
   virtual void SetChecked(std::size_t check, bool checked) = 0;
   virtual void EnableCheck(std::size_t check, bool enabled) = 0;
+  // The "run as" list: its index is a RunAsChoice.
+  virtual std::size_t RunAsIndex() const = 0;
+  virtual void SetRunAsIndex(std::size_t index) = 0;
 };
 
 // Fills the dialog. A flag that acts only with "only one copy" (Front) can be
@@ -48,7 +52,9 @@ class LaunchOptionsFields {
 void ShowLaunchOptions(LaunchOptionsFields& fields, const LaunchOptions& options, bool notCopy);
 
 // The dialog's values when OK may close it; nullopt with the box that holds a
-// line break focused (the archive keeps one value per line).
-std::optional<LaunchOptions> AcceptLaunchOptions(LaunchOptionsFields& fields);
+// line break focused (the archive keeps one value per line). A "run as" value
+// this version does not know, shown as the first choice, stays as it was while
+// that choice stays.
+std::optional<LaunchOptions> AcceptLaunchOptions(LaunchOptionsFields& fields, const LaunchOptions& shown);
 
 }  // namespace vantor

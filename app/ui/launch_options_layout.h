@@ -13,7 +13,10 @@ namespace vantor::launch_layout {
 constexpr int kCheckRow = 20;
 constexpr int kMoreRows = static_cast<int>(kLaunchFlagCount) - 1;
 
-constexpr PixelSize kClient{320, 150 + kCheckRow * kMoreRows};
+// The "run as" row, below the check boxes.
+constexpr int kRunAsRow = 28;
+
+constexpr PixelSize kClient{320, 150 + kCheckRow * kMoreRows + kRunAsRow};
 
 constexpr PixelBox kArgumentsLabel{10, 10, 300, 15};
 constexpr PixelBox kArguments{10, 26, 300, 19};
@@ -21,7 +24,10 @@ constexpr PixelBox kStartInLabel{10, 52, 300, 15};
 constexpr PixelBox kStartIn{10, 68, 300, 19};
 // The check box of LaunchFlag(row): Front, then one row below the other.
 constexpr PixelBox Check(std::size_t row) { return {10, 95 + kCheckRow * static_cast<int>(row), 300, 17}; }
-constexpr int kButtonsY = 118 + kCheckRow * kMoreRows;
+constexpr int kRunAsY = 116 + kCheckRow * kMoreRows;
+constexpr PixelBox kRunAsLabel{10, kRunAsY + 3, 95, 15};
+constexpr PixelBox kRunAs{105, kRunAsY, 205, 0};  // a drop-down list: the closed box takes the font's height
+constexpr int kButtonsY = 118 + kCheckRow * kMoreRows + kRunAsRow;
 constexpr PixelBox kOk{150, kButtonsY, 75, 23};
 constexpr PixelBox kCancel{235, kButtonsY, 75, 23};
 

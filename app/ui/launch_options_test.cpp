@@ -21,10 +21,13 @@ class FakeLaunchFields : public LaunchOptionsFields {
   bool Checked(std::size_t check) const override { return checks.at(check); }
   void SetChecked(std::size_t check, bool checked) override { checks.at(check) = checked; }
   void EnableCheck(std::size_t check, bool enabled) override { enabled_.at(check) = enabled; }
+  std::size_t RunAsIndex() const override { return runAs; }
+  void SetRunAsIndex(std::size_t index) override { runAs = index; }
 
   std::map<LaunchText, std::string> texts;
   std::array<bool, kLaunchFlagCount> checks{}, enabled_{};
   LaunchText focused = LaunchText::StartIn;
+  std::size_t runAs = 99;
 };
 
 constexpr std::size_t kFront = EntryFlagIndex(&TProg::Front) - kBlockFlagCount;
@@ -38,7 +41,7 @@ TEST(LaunchOptionsDialog, ShowsTheValuesAndOffersFrontOnlyWithOneCopy) {
     EXPECT_TRUE(fields.checks[kFront]);  // a stored Front stays, even where it cannot act
     EXPECT_EQ(fields.enabled_[kFront], notCopy);
     EXPECT_EQ(fields.focused, LaunchText::Arguments);
-    EXPECT_EQ(AcceptLaunchOptions(fields), (LaunchOptions{"-x", ".\\data", true}));
+    EXPECT_EQ(AcceptLaunchOptions(fields, {}), (LaunchOptions{"-x", ".\\data", true}));
   }
 }
 
@@ -57,7 +60,7 @@ TEST(LaunchOptionsDialog, EveryLaunchFlagTravelsThroughItsOwnCheckBox) {
         EXPECT_EQ(fields.checks[j], j == i) << "flag " << i << ", box " << j;
         EXPECT_EQ(fields.enabled_[j], notCopy || !LaunchFlag(j).onlyWithNotCopy) << j;
       }
-      const std::optional<LaunchOptions> taken = AcceptLaunchOptions(fields);
+      const std::optional<LaunchOptions> taken = AcceptLaunchOptions(fields, options);
       ASSERT_TRUE(taken.has_value());
       EXPECT_EQ(*taken, options);
       EntryValues values;
@@ -65,6 +68,33 @@ TEST(LaunchOptionsDialog, EveryLaunchFlagTravelsThroughItsOwnCheckBox) {
       for (std::size_t row = 0; row < kEntryFlagCount; ++row)
         EXPECT_EQ(values.flags[row], row == kBlockFlagCount + i) << "flag " << i << ", row " << row;
     }
+  }
+}
+
+// The list shows the stored value's choice; a value this version does not
+// know shows as the first choice and is kept while that stays chosen.
+TEST(LaunchOptionsDialog, RunAsTravelsThroughTheListAndAnUnknownValueStays) {
+  struct Case {
+    const char* stored;
+    std::size_t shown, chosen;
+    const char* taken;
+  } cases[] = {
+      {"", 0, 0, ""},          {"admin", 1, 1, "admin"}, {"user", 2, 2, "user"},     {"", 0, 1, "admin"},
+      {"admin", 1, 2, "user"}, {"user", 2, 0, ""},       {"system", 0, 0, "system"}, {"system", 0, 2, "user"},
+  };
+  for (const Case& c : cases) {
+    TProg entry;
+    entry.RunAs = c.stored;
+    const LaunchOptions options = LaunchOptions::Of(entry);
+    FakeLaunchFields fields;
+    ShowLaunchOptions(fields, options, false);
+    EXPECT_EQ(fields.runAs, c.shown) << c.stored;
+    fields.runAs = c.chosen;
+    const std::optional<LaunchOptions> taken = AcceptLaunchOptions(fields, options);
+    ASSERT_TRUE(taken.has_value());
+    EntryValues values;
+    taken->CopyTo(values);
+    EXPECT_EQ(values.runAs, c.taken) << c.stored << " -> " << c.chosen;
   }
 }
 
@@ -88,7 +118,7 @@ TEST(LaunchOptionsDialog, RefusesLineBreaksAndFocusesTheirBox) {
     fields.texts[LaunchText::StartIn] = c.startIn;
     fields.focused = LaunchText::StartIn;
     fields.Focus(LaunchText::Arguments);
-    const std::optional<LaunchOptions> taken = AcceptLaunchOptions(fields);
+    const std::optional<LaunchOptions> taken = AcceptLaunchOptions(fields, {});
     EXPECT_EQ(taken.has_value(), c.accepted) << c.arguments;
     EXPECT_EQ(fields.focused, c.focus) << c.arguments;
   }
@@ -97,16 +127,17 @@ TEST(LaunchOptionsDialog, RefusesLineBreaksAndFocusesTheirBox) {
 TEST(LaunchOptionsLayout, EveryControlLiesInsideTheClientAreaAtEveryScale) {
   namespace layout = launch_layout;
   std::vector<PixelBox> boxes{layout::kArgumentsLabel, layout::kArguments, layout::kStartInLabel, layout::kStartIn,
-                              layout::kOk, layout::kCancel};
+                              layout::kRunAsLabel, layout::kRunAs, layout::kOk, layout::kCancel};
   for (std::size_t row = 0; row < kLaunchFlagCount; ++row) boxes.push_back(layout::Check(row));
   for (int dpi : {96, 120, 144, 168, 192, 216, 240, 288})
     for (const PixelBox& box : boxes)
       EXPECT_TRUE(InsideScaled(box, layout::kClient, dpi))
           << box.x << "," << box.y << " " << box.width << "x" << box.height << " at " << dpi;
-  // The buttons sit below the last check box.
+  // The buttons sit below the last check box, and the "run as" row between.
   const PixelBox last = layout::Check(kLaunchFlagCount - 1);
-  EXPECT_GE(layout::kOk.y, last.y + last.height);
-  EXPECT_EQ(ScaleToDpi(layout::kClient, 144), (PixelSize{480, 225 + 30 * layout::kMoreRows}));
+  EXPECT_GE(layout::kRunAsLabel.y, last.y + last.height);
+  EXPECT_GE(layout::kOk.y, layout::kRunAs.y + 23);  // the closed drop-down list is about 21 high
+  EXPECT_EQ(ScaleToDpi(layout::kClient, 144), (PixelSize{480, 225 + 30 * layout::kMoreRows + 42}));
 }
 
 }  // namespace

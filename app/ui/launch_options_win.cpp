@@ -39,11 +39,16 @@ bool LaunchOptionsDialog::CreateControls(const AddedTexts& texts) {
   ok = ok && startIn_.Create(self, layout::kStartIn, 13, font, line);
   for (std::size_t i = 0; i < checks_.size(); ++i)
     ok = ok && checks_[i].Create(self, texts[LaunchFlag(i).caption], layout::Check(i), 14 + static_cast<int>(i), font);
+  // After the check boxes, whose identifiers run on from 14 as the table grows.
+  ok = ok && runAsLabel_.Create(self, texts[AddedText::RunAsLabel], layout::kRunAsLabel, 40, font, Label::kLeft);
+  ok = ok && runAs_.Create(self, layout::kRunAs, 41, font);
+  for (AddedText choice : {AddedText::RunAsAsked, AddedText::RunAsAdmin, AddedText::RunAsUser})
+    if (ok) runAs_.Append(texts[choice]);
   ok = ok && ok_.Create(self, texts[AddedText::OkButton], layout::kOk, IDOK, font);
   ok = ok && cancel_.Create(self, texts[AddedText::CancelButton], layout::kCancel, IDCANCEL, font);
   if (!ok) return false;
   ok_.onClick = [this] {
-    taken_ = AcceptLaunchOptions(*this);
+    taken_ = AcceptLaunchOptions(*this, shown_);
     done_ = taken_.has_value();
   };
   cancel_.onClick = [this] { done_ = true; };
@@ -72,6 +77,7 @@ std::optional<LaunchOptions> LaunchOptionsDialog::Run(HWND owner, win::WinMessag
                                                       const AddedTexts& texts, const LaunchOptions& options,
                                                       bool notCopy) {
   if (!CreateWindowAt(owner, texts[AddedText::LaunchOptionsTitle]) || !CreateControls(texts)) return std::nullopt;
+  shown_ = options;
 
   // Modal like the boxes and the file dialog: the tray's commands wait while it is up.
   const bool wasModalFree = boxes.ModalFree();

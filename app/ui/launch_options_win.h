@@ -1,5 +1,5 @@
 // The small owned dialog that edits an entry's launch options: arguments,
-// start-in folder and the launch flags (Front). Modal to the main window while it is up, and
+// start-in folder, the launch flags (Front) and whom it runs as. Modal to the main window while it is up, and
 // like the boxes it keeps the tray's commands away; sized for its own DPI,
 // with a font of its own.
 #pragma once
@@ -35,6 +35,11 @@ class LaunchOptionsDialog : private win::Window, private LaunchOptionsFields {
   bool Checked(std::size_t check) const override { return checks_[check].Checked(); }
   void SetChecked(std::size_t check, bool checked) override { checks_[check].SetChecked(checked); }
   void EnableCheck(std::size_t check, bool enabled) override { checks_[check].Enable(enabled); }
+  std::size_t RunAsIndex() const override {
+    const int index = runAs_.Selected();
+    return index < 0 ? 0 : static_cast<std::size_t>(index);
+  }
+  void SetRunAsIndex(std::size_t index) override { runAs_.Select(static_cast<int>(index)); }
   void Focus(LaunchText box) override {
     Box(box).Focus();
     Box(box).SelectAll();
@@ -46,6 +51,9 @@ class LaunchOptionsDialog : private win::Window, private LaunchOptionsFields {
   win::Label argumentsLabel_, startInLabel_;
   win::EditBox arguments_, startIn_;
   std::array<win::CheckBox, kLaunchFlagCount> checks_;  // the launch flags, Front first
+  win::Label runAsLabel_;
+  win::DropDownList runAs_;
+  LaunchOptions shown_;
   win::PushButton ok_, cancel_;
   HFONT font_ = nullptr;
   bool done_ = false;

@@ -71,15 +71,25 @@ HRESULT CoInitializeEx(DWORD model) {
   return call ? call(nullptr, model) : E_NOTIMPL;
 }
 
-HRESULT CoCreateInstance(REFCLSID object, REFIID iid, void** instance) {
+HRESULT CoCreateInstance(REFCLSID object, REFIID iid, void** instance, DWORD context) {
   static const auto call =
       Bind<HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**)>("ole32.dll", "CoCreateInstance");
-  return call ? call(object, nullptr, CLSCTX_INPROC_SERVER, iid, instance) : E_NOTIMPL;
+  return call ? call(object, nullptr, context, iid, instance) : E_NOTIMPL;
 }
 
 void CoUninitialize() {
   static const auto call = Bind<void(WINAPI*)()>("ole32.dll", "CoUninitialize");
   if (call) call();
+}
+
+BSTR SysAllocString(const wchar_t* text) {
+  static const auto call = Bind<BSTR(WINAPI*)(const wchar_t*)>("oleaut32.dll", "SysAllocString");
+  return call ? call(text) : nullptr;
+}
+
+void SysFreeString(BSTR text) {
+  static const auto call = Bind<void(WINAPI*)(BSTR)>("oleaut32.dll", "SysFreeString");
+  if (call && text) call(text);
 }
 
 }  // namespace vantor::win::system_calls

@@ -1,4 +1,4 @@
-// Functions of shell32, ole32, comdlg32 and winmm, bound by name at their first use.
+// Functions of shell32, ole32, oleaut32, comdlg32 and winmm, bound by name at their first use.
 // The program then shows its window without loading these libraries (under
 // Wine they cost a fifth of the start-up), and loads each one, from the
 // system folder only, when the tray icon, a drop, a file dialog, a property
@@ -23,7 +23,10 @@ BOOL PlaySoundAsync(const wchar_t* fileName);
 BOOL ShellExecuteEx(SHELLEXECUTEINFOW* info);
 // COM for this thread, and one object of a class by its interface.
 HRESULT CoInitializeEx(DWORD model);
-HRESULT CoCreateInstance(REFCLSID object, REFIID iid, void** instance);
+HRESULT CoCreateInstance(REFCLSID object, REFIID iid, void** instance, DWORD context = CLSCTX_INPROC_SERVER);
 void CoUninitialize();
+// Texts for automation objects (oleaut32).
+BSTR SysAllocString(const wchar_t* text);
+void SysFreeString(BSTR text);
 
 }  // namespace vantor::win::system_calls

@@ -4,7 +4,8 @@
 # combination Windows keeps and another entry's keys, and is empty for a free
 # combination; values typed into the launch options dialog light Save and
 # end up in the archive's extension section at exit, beside the unknown keys
-# the archive came with; while the dialog is up the tray's commands wait, as
+# the archive came with, and whom it runs as shows again when the dialog is
+# opened anew; while the dialog is up the tray's commands wait, as
 # they do for a box. Prints PASS/FAIL lines.
 set -uo pipefail
 # shellcheck source=tests/desktop/lib.sh
@@ -90,12 +91,26 @@ if wait_window "Launch options" 10; then
   xdotool type --delay 40 '/open "a b" -x'
   xdotool key Tab
   xdotool type --delay 40 '%TEMP%\work'
-  xdotool key Tab space Return
+  # Front ticked, then "run as" one down the list: administrator.
+  xdotool key Tab space Tab Down
+  sleep 0.3
+  check_equal run_as_offers_three_ways 3 "$(wintree handle "$WINDOW_HANDLE" | grep ' id=41 ' | field count)"
+  xdotool key Return
   check dialog_closes wait_for 5 window_gone "$WINDOW_HANDLE"
 else
   echo "FAIL launch_options_dialog_opens"
 fi
 check launch_options_light_save wait_control "$SAVE_BUTTON" en 1
+# Opened again, the dialog shows what was taken; Escape leaves it as it was.
+click_control "$LAUNCH_OPTIONS_BUTTON"
+if wait_window "Launch options" 10; then
+  check_equal run_as_shown_again 1 "$(wintree handle "$WINDOW_HANDLE" | grep ' id=41 ' | field sel)"
+  focus_window "$WINDOW_X11"
+  xdotool key Escape
+  check dialog_closes_again wait_for 5 window_gone "$WINDOW_HANDLE"
+else
+  echo "FAIL launch_options_dialog_opens_again"
+fi
 click_control "$SAVE_BUTTON"
 check saved wait_control "$SAVE_BUTTON" en 0
 
@@ -105,6 +120,7 @@ check program_ends wait_exit "$PROGRAM_PID" 20
 check_equal archive_keeps_typed_and_unknown_values '[EXTENSIONS]
 1.Arguments=/open "a b" -x
 1.StartIn=%TEMP%\work
+1.RunAs=admin
 1.Front=1
 2.Front=1
 2.Colour=blue' "$(sed -n '/^\[EXTENSIONS\]/,$p' "$archive" | tr -d '\r')"

@@ -122,10 +122,11 @@ class FakeLauncher : public Launcher {
   struct Call {
     std::string name, commandLine, folder;
     std::uint8_t window, priority;
+    RunAsChoice runAs;
   };
   void LaunchProgram(const std::string& name, const std::string& commandLine, const std::string& folder,
-                     std::uint8_t window, std::uint8_t priority) override {
-    calls.push_back({name, commandLine, folder, window, priority});
+                     std::uint8_t window, std::uint8_t priority, RunAsChoice runAs = RunAsChoice::AsAsked) override {
+    calls.push_back({name, commandLine, folder, window, priority, runAs});
     log_.push_back("launch " + commandLine);
   }
   // While `underWay`, what waits for the launches is held until FinishLaunches.

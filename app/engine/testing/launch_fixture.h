@@ -14,7 +14,8 @@
 namespace vantor::testing {
 
 // Creation succeeds or fails with `createError`; the shell's try with
-// `openError`, its priority with `priorityError`. A created process stays
+// `openError`, its priority with `priorityError`; the desktop's shell with
+// `desktopError`; this program runs elevated when `elevated`. A created process stays
 // suspended until Resume; calls go to `calls`, and to `log` when given.
 class FakeStarter : public ProcessStarter {
  public:
@@ -42,6 +43,12 @@ class FakeStarter : public ProcessStarter {
     opened.priorityError = openError ? 0 : priorityError;
     return opened;
   }
+  StartAttempt OpenAsDesktopUser(const std::string& file, const std::string& parameters, const std::string& folder,
+                                 int showCommand) override {
+    Note("desktop " + file + "|" + parameters + "|" + folder + "|" + std::to_string(showCommand));
+    return {desktopError == 0, 0, desktopError};
+  }
+  bool RunsElevated() override { return elevated; }
   void Note(const std::string& call) {
     calls.push_back(call);
     if (log) log->push_back(call);
@@ -51,7 +58,8 @@ class FakeStarter : public ProcessStarter {
   }
   std::string ErrorText(std::uint32_t error) override { return error ? "system text " + std::to_string(error) : ""; }
 
-  std::uint32_t createError = 0, openError = 0, priorityError = 0;
+  std::uint32_t createError = 0, openError = 0, priorityError = 0, desktopError = 0;
+  bool elevated = false;
   EventLog* log = nullptr;
   std::vector<std::string> files;
   std::vector<std::string> calls;
