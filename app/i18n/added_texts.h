@@ -28,6 +28,14 @@ enum class AddedText {
   EndRefusedBefore,  // "Could not end " + name + after
   EndRefusedAfter,
   PriorityRefused,   // a started program's priority class was refused
+  KeysOfPause,       // the combination is the pause combination
+  PausedWord,        // added to the tray tip and the window's title while paused
+  CombinationRulesButton,  // the preferences' button that opens the pause settings
+  CombinationRulesTitle,
+  PauseKeysLabel,
+  PauseFullScreenCheck,
+  PauseWhenFrontLabel,
+  PickProgramButton,
   Count,
 };
 
@@ -54,6 +62,14 @@ inline constexpr AddedTextKey kAddedTextKeys[] = {
     {"MESSAGES", "EndRefusedBefore", "Could not end "},
     {"MESSAGES", "EndRefusedAfter", ": Windows refused. It may run with administrator rights."},
     {"MESSAGES", "PriorityRefused", "Windows refused its priority: it runs at the priority Windows gave it."},
+    {"MESSAGES", "KeysOfPause", "Same keys as the pause combination"},
+    {"MESSAGES", "PausedWord", "paused"},
+    {"GUI", "CombinationRulesButton", "When combinations act..."},
+    {"GUI", "CombinationRulesTitle", "When combinations act"},
+    {"GUI", "PauseKeysLabel", "Pause combination (pressed again: resume):"},
+    {"GUI", "PauseFullScreenCheck", "Pause while a full-screen program is in front"},
+    {"GUI", "PauseWhenFrontLabel", "Pause while one of these programs is in front (separated by ;):"},
+    {"GUI", "PickProgramButton", "Pick..."},
 };
 static_assert(sizeof(kAddedTextKeys) / sizeof(kAddedTextKeys[0]) == static_cast<std::size_t>(AddedText::Count),
               "one key for each added text");
