@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The pause combination typed into another program: while paused an entry's
 # combination starts nothing, the title and the tray tip say so, stopping and
-# starting processing keeps the pause, and pressed again the entries act again.
+# starting processing keeps the pause, and pressed again the entries act again;
+# the preferences' dialog shows the combination and stores on OK only.
 # Prints PASS/FAIL lines.
 set -u
 # shellcheck source=tests/desktop/lib.sh
@@ -72,6 +73,32 @@ press_pause
 check title_resumed wait_for 10 title_is "$base"
 check entry_launches_after_resume launches 10
 
+# The preferences' dialog: OK keeps what it shows, Cancel drops it.
+rules_dialog() { wintree prefix "" 2>/dev/null | grep -m 1 '^0 .* class=VantorCombinationRules .* vis=1 ' | field handle; }
+rules_control() { wintree handle "$(rules_dialog)" | grep -m 1 "^1 .* id=$1 "; }
+rules_closed() { [ -z "$(rules_dialog)" ]; }
+open_rules() {
+  click_line "$(control CombinationRulesButton)"
+  wait_for 10 eval '[ -n "$(rules_dialog)" ]'
+}
+if open_rules; then
+  check_equal dialog_shows_the_pause_keys "R Ctrl|P" "$(rules_control 11 | field text)|$(rules_control 15 | field text)"
+  click_line "$(rules_control 17)"  # the full-screen pause
+  click_line "$(rules_control 1)"   # OK
+  check ok_closes_the_dialog wait_for 10 rules_closed
+else
+  echo "FAIL dialog_opens"
+fi
+if open_rules; then
+  check_equal ok_kept_the_check 1 "$(rules_control 17 | field chk)"
+  click_line "$(rules_control 17)"
+  click_line "$(rules_control 2)"  # Cancel
+  check cancel_closes_the_dialog wait_for 10 rules_closed
+else
+  echo "FAIL dialog_opens_again"
+fi
+
 sendmsg post "$main" WM_CLOSE >/dev/null
 check program_ends wait_exit "$PROGRAM_PID" 20
 check_equal pause_keys_kept "2,0,0,0,80" "$(ini_value PROGRAM PauseKeys)"
+check_equal full_screen_pause_saved_cancel_dropped 1 "$(ini_value PROGRAM PauseFullScreen)"
