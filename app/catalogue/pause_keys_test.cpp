@@ -16,11 +16,11 @@ TEST(PauseKeys, ReadsFiveNumbersAndTakesAnythingElseAsNone) {
       {"8,7,6,5,255", {{8, 7, 6, 5, 255}}},
       {"0,0,0,0,0", {}},
       {"", {}},
-      {"1,0,0,0", {}},          // four numbers
-      {"1,0,0,0,80,2", {}},     // six
-      {"9,0,0,0,80", {}},       // no modifier choice 9
-      {"1,0,0,0,256", {}},      // past a key code
-      {"1,0,0,0,1000", {}},     // four digits
+      {"1,0,0,0", {}},       // four numbers
+      {"1,0,0,0,80,2", {}},  // six
+      {"9,0,0,0,80", {}},    // no modifier choice 9
+      {"1,0,0,0,256", {}},   // past a key code
+      {"1,0,0,0,1000", {}},  // four digits
       {"1,0,-1,0,80", {}},
       {"1, 0,0,0,80", {}},
       {"1,0,0,0,80x", {}},

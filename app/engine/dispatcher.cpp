@@ -115,8 +115,7 @@ bool PauseCombinationSet(const DispatchView& view) {
 // switches the pause (an entry on the same keys never fires), and while paused,
 // or while a full-screen program is in front when that option is on, the
 // entry whose combination is held does nothing. True: the press is taken.
-bool PauseTakesThePress(const KeySnapshot& held, int firing, const DispatchView& view,
-                        DispatchServices& services) {
+bool PauseTakesThePress(const KeySnapshot& held, int firing, const DispatchView& view, DispatchServices& services) {
   if (services.pause != nullptr && PauseCombinationSet(view) && CombinationHeld(*view.pauseCombination, held)) {
     services.pause->Toggle();
     return true;

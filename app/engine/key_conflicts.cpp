@@ -132,9 +132,8 @@ bool IsWindowsShortcut(const Combination& combination) {
   return false;
 }
 
-std::vector<KeyConflict> FindKeyConflicts(const Combination& combination, const TProgArray& entries,
-                                          int editedIndex, KeyboardProbe& probe,
-                                          const Combination& pauseCombination) {
+std::vector<KeyConflict> FindKeyConflicts(const Combination& combination, const TProgArray& entries, int editedIndex,
+                                          KeyboardProbe& probe, const Combination& pauseCombination) {
   std::vector<KeyConflict> conflicts;
   if (combination.Empty()) return conflicts;
   if (!pauseCombination.Empty() && HeldCodes(pauseCombination) == HeldCodes(combination))

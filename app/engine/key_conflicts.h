@@ -55,9 +55,8 @@ struct KeyConflict {
 // the first one would always fire. An empty combination clashes with nothing.
 // The pause combination (empty: none) comes first: it is matched before every
 // entry, so an entry on its keys never fires.
-std::vector<KeyConflict> FindKeyConflicts(const Combination& combination, const TProgArray& entries,
-                                          int editedIndex, KeyboardProbe& probe,
-                                          const Combination& pauseCombination = {});
+std::vector<KeyConflict> FindKeyConflicts(const Combination& combination, const TProgArray& entries, int editedIndex,
+                                          KeyboardProbe& probe, const Combination& pauseCombination = {});
 
 // The one-line warning for the first clash, or "" when there is none.
 std::string ConflictWarning(const std::vector<KeyConflict>& conflicts, const TProgArray& entries,

@@ -48,8 +48,8 @@ CombinationRulesDialog::~CombinationRulesDialog() {
 bool CombinationRulesDialog::CreateWindowAt(HWND owner, const std::string& title) {
   SIZE size = kFrame.OuterSize(win::WindowDpi(owner));
   POINT at = CentredOver(owner, size);
-  if (!Create("VantorCombinationRules", title.c_str(), kFrame.Style(), kFrame.ExStyle(), at.x, at.y, size.cx,
-              size.cy, owner))
+  if (!Create("VantorCombinationRules", title.c_str(), kFrame.Style(), kFrame.ExStyle(), at.x, at.y, size.cx, size.cy,
+              owner))
     return false;
   const int dpi = win::WindowDpi(Handle());
   const SIZE sized = kFrame.OuterSize(dpi);
@@ -169,8 +169,7 @@ void CombinationRulesDialog::Accept() {
 }
 
 std::optional<CombinationRules> CombinationRulesDialog::Run(HWND owner, win::WinMessageBoxes& boxes,
-                                                            const LanguageTexts& texts,
-                                                            const CombinationRules& rules) {
+                                                            const LanguageTexts& texts, const CombinationRules& rules) {
   texts_ = &texts;
   if (!CreateWindowAt(owner, texts.added[AddedText::CombinationRulesTitle]) || !CreateControls(texts))
     return std::nullopt;

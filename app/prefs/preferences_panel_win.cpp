@@ -153,8 +153,8 @@ bool PreferencesPanel::Create(const PreferenceFrames& frames, HFONT font) {
                             Id(ControlId::Language), font));
   check(combinationRulesButton_.Create(
       program, KeyOf(AddedText::CombinationRulesButton).english,
-      kProgramColumn.Place(ProgramRowIndex(kCombinationRulesRow), 8, 178, kProgramColumn.RowHeight(
-                                                                              ProgramRowIndex(kCombinationRulesRow))),
+      kProgramColumn.Place(ProgramRowIndex(kCombinationRulesRow), 8, 178,
+                           kProgramColumn.RowHeight(ProgramRowIndex(kCombinationRulesRow))),
       Id(ControlId::CombinationRulesButton), font));
 
   check(CreateOptionColumn(listOptions_, kListOptionIds, kListColumn, frames.listOptions, 177, font));

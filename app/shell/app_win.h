@@ -13,8 +13,8 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/pause_keys.h"
 #include "catalogue/list_display.h"
+#include "catalogue/pause_keys.h"
 #include "catalogue/settings/settings_exchange.h"
 #include "catalogue/settings/settings_file.h"
 #include "engine/desktop_windows_win.h"

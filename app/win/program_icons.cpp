@@ -34,8 +34,8 @@ HICON GreyCopy(HICON icon) {
         pixel = (pixel & 0xFF000000u) | level << 16 | level << 8 | level;
       }
       const HBITMAP colour = CreateCompatibleBitmap(screen, width, height);
-      if (colour && SetDIBits(screen, colour, 0, static_cast<UINT>(height), pixels.data(), &format,
-                              DIB_RGB_COLORS) == height) {
+      if (colour &&
+          SetDIBits(screen, colour, 0, static_cast<UINT>(height), pixels.data(), &format, DIB_RGB_COLORS) == height) {
         ICONINFO greyInfo{TRUE, 0, 0, info.hbmMask, colour};
         grey = CreateIconIndirect(&greyInfo);
       }
