@@ -7,6 +7,9 @@
 #   docs/launch-options.png, docs/launch-options-ru.png        the launch options dialog of the
 #                                                              third entry, opened with the editor's button
 #   docs/launch-options-144dpi.png, docs/launch-options-144dpi-ru.png  the same at 144 DPI
+#   docs/combination-rules.png, docs/combination-rules-ru.png  the dialog of when combinations act,
+#                                                              opened with the preferences' button
+#   docs/combination-rules-144dpi.png, docs/combination-rules-144dpi-ru.png  the same at 144 DPI
 # Each picture gets a prefix and display of its own; the DPI (the registry's
 # LogPixels) is set in that prefix alone, which goes with the picture.
 # Usage: scripts/screenshots.sh [PATTERN]: only the pictures whose file name
@@ -29,11 +32,11 @@ russian=(LOCPATH="$locales" LC_ALL=ru_RU.CP1251)
 # The third entry's launch options, in the archive's extension section.
 launch_options=$'\r\n\r\n[EXTENSIONS]\r\n3.Arguments=/k title Vantor\r\n3.StartIn=%USERPROFILE%\\Documents\r\n3.RunAs=user\r\n3.Front=1'
 
-launch_options_dialog() {  # prints its X window once it shows
-  wintree prefix "" 2>/dev/null | grep -m 1 '^0 .* class=VantorLaunchOptions .* vis=1 ' | field x11
+shown_dialog() {  # prints the X window of a shown window of class $1
+  wintree prefix "" 2>/dev/null | grep -m 1 "^0 .* class=$1 .* vis=1 " | field x11
 }
 
-shoot() {  # what (main or dialog), dpi, language, output file, environment...
+shoot() {  # what (main, dialog or rules), dpi, language, output file, environment...
   local what=$1 dpi=$2 language=$3 out=$4
   shift 4
   [[ $out == *"$only"* ]] || return 0
@@ -55,14 +58,19 @@ shoot() {  # what (main or dialog), dpi, language, output file, environment...
     [ "$what" = dialog ] && row=3
     sed -i "s/^Language=.*/Language=$language\r/; s/^ManCurPos=.*/ManCurPos=1\r/; s/^CursorPos=.*/CursorPos=$row\r/" \
       "$folder/QX.ini"
+    sed -i "s/^PauseKeys=.*/PauseKeys=2,0,0,0,80\r/; s/^PauseWhenFront=.*/PauseWhenFront=game.exe;player.exe\r/" \
+      "$folder/QX.ini"
     (cd "$folder" && exec wine ./QX.exe) >/dev/null 2>&1 &
     wait_window "Vantor 1.0.1.3" 30 || { echo "no window for $language at $dpi DPI" >&2; exit 1; }
     sleep 1.5
     local shot=$WINDOW_X11
-    if [ "$what" = dialog ]; then
-      click_line "$(control 901)"
-      wait_for 10 launch_options_dialog >/dev/null || { echo "no launch options dialog for $language" >&2; exit 1; }
-      shot=$(launch_options_dialog)
+    local button="" class=""
+    [ "$what" = dialog ] && button=901 class=VantorLaunchOptions
+    [ "$what" = rules ] && button=902 class=VantorCombinationRules
+    if [ -n "$button" ]; then
+      click_line "$(control "$button")"
+      wait_for 10 shown_dialog "$class" >/dev/null || { echo "no $class dialog for $language" >&2; exit 1; }
+      shot=$(shown_dialog "$class")
       sleep 1
     fi
     import -window "$shot" -frame "$out" 2>/dev/null || import -window "$shot" "$out"
@@ -78,6 +86,11 @@ shoot dialog 96 English docs/launch-options.png "${english[@]}"
 shoot dialog 96 Russian docs/launch-options-ru.png "${russian[@]}"
 shoot dialog 144 English docs/launch-options-144dpi.png "${english[@]}"
 shoot dialog 144 Russian docs/launch-options-144dpi-ru.png "${russian[@]}"
+shoot rules 96 English docs/combination-rules.png "${english[@]}"
+shoot rules 96 Russian docs/combination-rules-ru.png "${russian[@]}"
+shoot rules 144 English docs/combination-rules-144dpi.png "${english[@]}"
+shoot rules 144 Russian docs/combination-rules-144dpi-ru.png "${russian[@]}"
 rm -rf "$work"
 echo "docs/main-window.png docs/main-window-ru.png docs/main-window-144dpi.png docs/main-window-144dpi-ru.png"
 echo "docs/launch-options.png docs/launch-options-ru.png docs/launch-options-144dpi.png docs/launch-options-144dpi-ru.png"
+echo "docs/combination-rules.png docs/combination-rules-ru.png docs/combination-rules-144dpi.png docs/combination-rules-144dpi-ru.png"

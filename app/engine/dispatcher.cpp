@@ -108,6 +108,25 @@ void ActOnRunningProgram(const TProg& entry, const std::vector<std::uint32_t>& p
   Launch(entry, services);
 }
 
+bool PauseCombinationSet(const DispatchView& view) {
+  return view.pauseCombination != nullptr && view.pauseCombination->KeyCount != 0;
+}
+
+// The pause's say on a press, before any entry acts: the pause combination
+// switches the pause (an entry on the same keys never fires), and while paused,
+// or while a full-screen program is in front when that option is on, the
+// entry whose combination is held does nothing. True: the press is taken.
+bool PauseTakesThePress(const KeySnapshot& held, int firing, const DispatchView& view, DispatchServices& services) {
+  if (services.pause != nullptr && PauseCombinationSet(view) && CombinationHeld(*view.pauseCombination, held)) {
+    services.pause->Toggle();
+    return true;
+  }
+  if (firing == kNoEntry) return false;
+  if (services.pause != nullptr && services.pause->Paused()) return true;
+  return view.pauseFullScreen && services.notificationState != nullptr &&
+         FullScreenInFront(*services.notificationState);
+}
+
 }  // namespace
 
 void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const DispatchView& view,
@@ -118,7 +137,7 @@ void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const Disp
   if (services.handoff && QxHookGrantsForeground(static_cast<unsigned long>(event.lParam)))
     services.handoff->KeyEventSeen(SideSpecificKey(event), FreshKeyPress(event));
   const bool readAgain = services.echoes.IsEcho(event);
-  if (entries.empty() || !FreshKeyPress(event) || readAgain) return;
+  if ((entries.empty() && !PauseCombinationSet(view)) || !FreshKeyPress(event) || readAgain) return;
   if (view.notProcKeys && view.windowVisible) return;
 
   // Matching comes before the NotKeys check. Both only read state, so the
@@ -127,6 +146,7 @@ void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const Disp
   KeySnapshot held = TakeKeySnapshot(services.keys);
   ApplyHookKeys(event, held);
   const int firing = FindFiringEntry(entries, held);
+  if (PauseTakesThePress(held, firing, view, services)) return;
   TraceMark(TracePoint::DecisionMade);
   if (firing == kNoEntry) return;
   if (services.handoff) services.handoff->CombinationFired(entries[firing].KeyCode);

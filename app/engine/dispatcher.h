@@ -10,9 +10,11 @@
 #include "engine/command_line.h"
 #include "engine/foreground_handoff.h"
 #include "engine/front_window.h"
+#include "engine/full_screen.h"
 #include "engine/key_event.h"
 #include "engine/key_matching.h"
 #include "engine/launcher.h"
+#include "engine/pause_state.h"
 #include "base/process_control.h"
 #include "i18n/language_texts.h"
 #include "i18n/message_boxes.h"
@@ -57,12 +59,20 @@ struct DispatchServices {
   DesktopWindows* desktop = nullptr;
   // The order in which further presses visit that program's windows.
   FrontRound frontRound;
+  // The pause the pause combination switches; without it there is none.
+  PauseState* pause = nullptr;
+  // Asked, when an entry's combination is held, whether a full-screen program
+  // is in front (DispatchView::pauseFullScreen).
+  NotificationStateQuery* notificationState = nullptr;
 };
 
 // What the main window knows at the moment of the event.
 struct DispatchView {
   bool notProcKeys = false;    // the NotProcKeys option
   bool windowVisible = false;  // the main window is shown
+  // The pause combination (an entry's key fields), or null for none.
+  const TProg* pauseCombination = nullptr;
+  bool pauseFullScreen = false;  // no entry acts while a full-screen program is in front
 };
 
 // Handles one key-event message.

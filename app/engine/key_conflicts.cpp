@@ -132,10 +132,12 @@ bool IsWindowsShortcut(const Combination& combination) {
   return false;
 }
 
-std::vector<KeyConflict> FindKeyConflicts(const Combination& combination, const TProgArray& entries,
-                                          int editedIndex, KeyboardProbe& probe) {
+std::vector<KeyConflict> FindKeyConflicts(const Combination& combination, const TProgArray& entries, int editedIndex,
+                                          KeyboardProbe& probe, const Combination& pauseCombination) {
   std::vector<KeyConflict> conflicts;
   if (combination.Empty()) return conflicts;
+  if (!pauseCombination.Empty() && HeldCodes(pauseCombination) == HeldCodes(combination))
+    conflicts.push_back({ConflictKind::PauseCombination});
   const std::uint8_t modifiers = SidelessModifiers(combination);
   const bool windows = IsWindowsShortcut(combination);
   if (windows) conflicts.push_back({ConflictKind::WindowsShortcut});
@@ -156,6 +158,7 @@ std::string ConflictWarning(const std::vector<KeyConflict>& conflicts, const TPr
   if (conflicts.empty()) return "";
   const KeyConflict& first = conflicts.front();
   switch (first.kind) {
+    case ConflictKind::PauseCombination: return texts.added[AddedText::KeysOfPause];
     case ConflictKind::WindowsShortcut: return texts.added[AddedText::KeysKeptByWindows];
     case ConflictKind::TakenByAnotherProgram: return texts.added[AddedText::KeysTakenElsewhere];
     case ConflictKind::AltGrCharacter: return texts.added[AddedText::KeysTypeWithAltGr];

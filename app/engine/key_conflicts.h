@@ -42,7 +42,7 @@ class KeyboardProbe {
   virtual bool AltGrTypesCharacter(std::uint8_t mainKey, bool shift) = 0;
 };
 
-enum class ConflictKind { WindowsShortcut, TakenByAnotherProgram, AltGrCharacter, CatalogueEntry };
+enum class ConflictKind { PauseCombination, WindowsShortcut, TakenByAnotherProgram, AltGrCharacter, CatalogueEntry };
 
 struct KeyConflict {
   ConflictKind kind;
@@ -53,8 +53,10 @@ struct KeyConflict {
 // `editedIndex` (-1: none) is the one being edited and is not compared with
 // itself. Two entries clash when they hold the same keys, in whatever slots:
 // the first one would always fire. An empty combination clashes with nothing.
-std::vector<KeyConflict> FindKeyConflicts(const Combination& combination, const TProgArray& entries,
-                                          int editedIndex, KeyboardProbe& probe);
+// The pause combination (empty: none) comes first: it is matched before every
+// entry, so an entry on its keys never fires.
+std::vector<KeyConflict> FindKeyConflicts(const Combination& combination, const TProgArray& entries, int editedIndex,
+                                          KeyboardProbe& probe, const Combination& pauseCombination = {});
 
 // The one-line warning for the first clash, or "" when there is none.
 std::string ConflictWarning(const std::vector<KeyConflict>& conflicts, const TProgArray& entries,

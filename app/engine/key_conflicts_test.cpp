@@ -242,5 +242,19 @@ TEST(KeyConflicts, WarningNamesTheFirstClashInThePacksWords) {
   EXPECT_EQ(ConflictWarning({}, entries, texts), "");
 }
 
+// The pause combination is matched before every entry: one on its keys, in
+// whatever slots, never fires, and that leads the warning.
+TEST(KeyConflicts, PauseCombinationLeadsTheWarning) {
+  LanguageTexts texts;
+  FakeProbe probe;
+  const TProgArray entries = {EntryWith("Mail", Keys({kRightCtrl}, 'P'))};
+  const Combination pause = Keys({0, kRightCtrl}, 'P');
+  const std::vector<KeyConflict> found = FindKeyConflicts(Keys({kRightCtrl}, 'P'), entries, -1, probe, pause);
+  EXPECT_EQ(Kinds(found), (std::vector<ConflictKind>{ConflictKind::PauseCombination, ConflictKind::CatalogueEntry}));
+  EXPECT_EQ(ConflictWarning(found, entries, texts), "Same keys as the pause combination");
+  EXPECT_TRUE(Kinds(FindKeyConflicts(Keys({kLeftCtrl}, 'P'), {}, -1, probe, pause)).empty());
+  EXPECT_TRUE(FindKeyConflicts(Keys({}, 0), {}, -1, probe, Keys({}, 0)).empty());  // no pause set, no keys
+}
+
 }  // namespace
 }  // namespace vantor

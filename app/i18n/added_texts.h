@@ -56,6 +56,14 @@ enum class AddedText {
   StartedAsDesktopUser,  // a start through the desktop's shell, and what it cannot do
   PriorityNotSet,
   DesktopShellFailed,
+  KeysOfPause,       // the combination is the pause combination
+  PausedWord,        // added to the tray tip and the window's title while paused
+  CombinationRulesButton,  // the preferences' button that opens the pause settings
+  CombinationRulesTitle,
+  PauseKeysLabel,
+  PauseFullScreenCheck,
+  PauseWhenFrontLabel,
+  PickProgramButton,
   Count,
 };
 
@@ -111,6 +119,14 @@ inline constexpr AddedTextKey kAddedTextKeys[] = {
     {"MESSAGES", "PriorityNotSet",
      "Its priority could not be set: the desktop's shell does not say which process it is."},
     {"MESSAGES", "DesktopShellFailed", "The desktop's shell could not be asked to start it."},
+    {"MESSAGES", "KeysOfPause", "Same keys as the pause combination"},
+    {"MESSAGES", "PausedWord", "paused"},
+    {"GUI", "CombinationRulesButton", "When combinations act..."},
+    {"GUI", "CombinationRulesTitle", "When combinations act"},
+    {"GUI", "PauseKeysLabel", "Pause combination (pressed again: resume):"},
+    {"GUI", "PauseFullScreenCheck", "Pause while a full-screen program is in front"},
+    {"GUI", "PauseWhenFrontLabel", "Pause while one of these programs is in front (separated by ;):"},
+    {"GUI", "PickProgramButton", "Pick..."},
 };
 static_assert(sizeof(kAddedTextKeys) / sizeof(kAddedTextKeys[0]) == static_cast<std::size_t>(AddedText::Count),
               "one key for each added text");

@@ -1,6 +1,6 @@
 // The preferences' three frames as columns of rows, for 96 DPI: the program
 // options (a check box per option, then the transparency, priority and
-// language rows), the list options (a check box per option, then the
+// language rows and the button of when combinations act), the list options (a check box per option, then the
 // add-position frame) and the add-position frame (a radio button per choice).
 #pragma once
 
@@ -20,14 +20,15 @@ constexpr std::size_t kAddChoices = 4;
 constexpr layout::Column AddPositionColumn() { return layout::Column(16, 6).Repeat(kAddChoices, kCheckRow); }
 
 // The rows after the program options' check boxes, counted from the first of them.
-enum ProgramRow : std::size_t { kTransparencyRow, kPriorityRow, kLanguageRow };
+enum ProgramRow : std::size_t { kTransparencyRow, kPriorityRow, kLanguageRow, kCombinationRulesRow };
 
 constexpr layout::Column ProgramOptionsColumn(std::size_t options) {
   return layout::Column(kFrameTop, kFrameBottom)
       .Repeat(options, kCheckRow)
       .Then({20, 2})   // transparency
       .Then({24})      // priority
-      .Then({21});     // language
+      .Then({21})      // language
+      .Then({23, 4});  // the button of when combinations act
 }
 
 // The add-position frame's row is the last, after the check boxes.

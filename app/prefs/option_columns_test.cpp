@@ -20,17 +20,18 @@ TEST(OptionColumns, TodaysRowsGiveTheWindowItsFrames) {
   const main_layout::OptionFrames frames = Frames(kProgramOptions, kListOptions);
   ASSERT_TRUE(main_layout::Fits(frames));
   const main_layout::FramePlaces at = main_layout::PlaceFrames(frames);
-  ExpectBox(at.catalogue, {8, 8, 433, 537}, "catalogue");
-  ExpectBox(at.list, {16, 24, 225, 513}, "list");
+  ExpectBox(at.catalogue, {8, 8, 433, 564}, "catalogue");
+  ExpectBox(at.list, {16, 24, 225, 540}, "list");
   ExpectBox(at.editor, {248, 24, 185, 449}, "editor");
-  ExpectBox(at.programOptions, {448, 8, 193, 313}, "program options");
-  ExpectBox(at.listOptions, {448, 323, 193, 222}, "list options");
-  ExpectBox(at.addPosition, {456, 452, 177, 86}, "add position");
+  ExpectBox(at.programOptions, {448, 8, 193, 340}, "program options");
+  ExpectBox(at.listOptions, {448, 350, 193, 222}, "list options");
+  ExpectBox(at.addPosition, {456, 479, 177, 86}, "add position");
 
   const layout::Column program = ProgramOptionsColumn(kProgramOptions);
   EXPECT_EQ(program.RowTop(kProgramOptions + kTransparencyRow), 241);
   EXPECT_EQ(program.RowTop(kProgramOptions + kPriorityRow), 261);
   EXPECT_EQ(program.RowTop(kProgramOptions + kLanguageRow), 285);
+  EXPECT_EQ(program.RowTop(kProgramOptions + kCombinationRulesRow), 310);
   EXPECT_EQ(AddPositionColumn().RowTop(3), 64);
 }
 

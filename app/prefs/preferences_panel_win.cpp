@@ -5,6 +5,7 @@
 #include "i18n/composed_messages.h"
 #include "i18n/language_list_win.h"
 #include "prefs/autorun_win.h"
+#include "prefs/combination_rules_win.h"
 #include "prefs/number_box_win.h"
 #include "prefs/option_columns.h"
 #include "prefs/own_messages_win.h"
@@ -150,6 +151,11 @@ bool PreferencesPanel::Create(const PreferenceFrames& frames, HFONT font) {
                               Id(ControlId::LanguageLabel), font, win::Label::kLeft));
   check(languageBox_.Create(program, kProgramColumn.Place(ProgramRowIndex(kLanguageRow), 80, 105, 0),
                             Id(ControlId::Language), font));
+  check(combinationRulesButton_.Create(
+      program, KeyOf(AddedText::CombinationRulesButton).english,
+      kProgramColumn.Place(ProgramRowIndex(kCombinationRulesRow), 8, 178,
+                           kProgramColumn.RowHeight(ProgramRowIndex(kCombinationRulesRow))),
+      Id(ControlId::CombinationRulesButton), font));
 
   check(CreateOptionColumn(listOptions_, kListOptionIds, kListColumn, frames.listOptions, 177, font));
 
@@ -168,7 +174,16 @@ bool PreferencesPanel::Create(const PreferenceFrames& frames, HFONT font) {
   return ok;
 }
 
+// OK stores the dialog's values with the other preferences; Cancel drops them.
+void PreferencesPanel::OpenCombinationRules() {
+  CombinationRulesDialog dialog;
+  if (const auto taken = dialog.Run(window_, s_.boxes, s_.texts, CombinationRulesOf(s_.settings)))
+    StoreCombinationRules(*taken, s_.settings);
+  s_.workingSet.Trim();
+}
+
 void PreferencesPanel::Wire() {
+  combinationRulesButton_.onClick = [this] { OpenCombinationRules(); };
   for (std::size_t i = 0; i < programOptions_.size(); ++i)
     programOptions_[i].onClick = [this, i] { OnOptionClicked(kProgramOptions[i], programOptions_[i].Checked()); };
   for (std::size_t i = 0; i < listOptions_.size(); ++i)
@@ -226,6 +241,7 @@ void PreferencesPanel::GuiText(int key, const std::string& text) {
 }
 
 void PreferencesPanel::PackTexts(const ProfileReader& pack) {
+  combinationRulesButton_.SetText(PackTextOr(pack, KeyOf(AddedText::CombinationRulesButton)));
   for (std::size_t i = 0; i < programOptions_.size(); ++i)
     if (kProgramOptions[i].caption.key) programOptions_[i].SetText(PackTextOr(pack, kProgramOptions[i].caption));
   for (std::size_t i = 0; i < listOptions_.size(); ++i)

@@ -12,7 +12,7 @@
 #include "catalogue/settings/settings_exchange.h"
 #include "engine/own_priority.h"
 #include "i18n/language_pack.h"
-#include "i18n/message_boxes.h"
+#include "i18n/message_boxes_win.h"
 #include "ui/control_ids.h"
 #include "ui/main_layout.h"
 #include "ui/preferences_port.h"
@@ -29,7 +29,7 @@ struct PreferenceFrames {
 // What the panel is made over: the program's services, its list and window.
 struct PreferenceServices {
   SettingsValues& settings;
-  MessageBoxes& boxes;
+  win::WinMessageBoxes& boxes;  // and the modal state a dialog of the panel takes part in
   const LanguageTexts& texts;
   WorkingSet& workingSet;
   const std::string& programFolder;
@@ -120,6 +120,7 @@ class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTarg
   void OnTransparencyKey(int key);
   void OnUserPosKey(int key);
   void OnAddPositionClicked(int choice);
+  void OpenCombinationRules();
 
   PreferenceServices s_;
   HWND window_ = nullptr;
@@ -128,6 +129,7 @@ class PreferencesPanel final : public PreferencesPort, public PreferenceLoadTarg
   win::Label transparencyLabel_, programPriorityLabel_, languageLabel_;
   win::EditBox transparencyBox_;
   win::DropDownList programPriorityBox_, languageBox_;
+  win::PushButton combinationRulesButton_;
   std::vector<win::CheckBox> listOptions_;  // one per row of kListOptions
   std::array<win::RadioButton, 4> addPositions_;  // top, middle, end, at the position
   win::EditBox userPosBox_;

@@ -48,6 +48,8 @@ void App::SetListSymbols(const SettingsValues& values) {
 void App::CollectSettingsForSave() {
   prefs_.CollectForSave(settings_);
   settings_.SetFlag(SettingId::ActionProc, tray_.Commands().ProcessingActive());
+  // A damaged combination reads as none and is written back so.
+  settings_.SetText(SettingId::PauseKeys, PauseKeysText(PauseKeysFromText(settings_.Text(SettingId::PauseKeys))));
   settings_.SetNumber(SettingId::CursorPos, list_.Rows().Selected());
   settings_.SetNumber(SettingId::TimerStatus, static_cast<int>(statusTimer_.Interval()));
   SettingsFromTemplate(template_, editor_.WindowStateIndex(), editor_.PriorityIndex(), settings_);

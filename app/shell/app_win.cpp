@@ -17,6 +17,9 @@ App::App(win::HookChannel& channel, win::HookLibrary& library, const StartState&
       tray_({window_, prefs_, editor_, library_, boxes_, texts_, settings_, processes_, catalogue_.entries, workingSet_,
              statusTimer_}) {
   list_.SetEditor(editor_);
+  dispatch_.pause = &pause_;
+  dispatch_.notificationState = &notificationState_;
+  pause_.OnChange([this](bool paused) { ShowPaused(paused); });
 }
 
 // The window goes before the controls its panels own, on every path.
@@ -74,7 +77,29 @@ void App::OnKeyEvent(WPARAM wParam, LPARAM lParam) {
   DispatchView view;
   view.notProcKeys = settings_.Flag(SettingId::NotProcKeys);
   view.windowVisible = window_.Visible();
+  view.pauseCombination = &PauseCombinationNow();
+  view.pauseFullScreen = settings_.Flag(SettingId::PauseFullScreen);
   HandleKeyEvent(catalogue_.entries, win::KeyEventOf(wParam, lParam), view, dispatch_);
+}
+
+const TProg& App::PauseCombinationNow() {
+  const std::string& text = settings_.Text(SettingId::PauseKeys);
+  if (text != pauseKeysText_) {
+    pauseKeysText_ = text;
+    pauseCombination_ = PauseCombination(PauseKeysFromText(text));
+  }
+  return pauseCombination_;
+}
+
+// Grey tray icon, the tip and the title: paused shows at a glance.
+void App::ShowPaused(bool paused) {
+  icons_.ShowPaused(paused, tray_.Icon());
+  tray_.Commands().ShowPaused(paused);
+  ShowTitle();
+}
+
+void App::ShowTitle() {
+  window_.SetTitle(pause_.Paused() ? title_ + " - " + texts_.added[AddedText::PausedWord] : title_);
 }
 
 void App::OnStatusTick() {

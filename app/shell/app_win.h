@@ -14,14 +14,17 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/list_display.h"
+#include "catalogue/pause_keys.h"
 #include "catalogue/settings/settings_exchange.h"
 #include "catalogue/settings/settings_file.h"
 #include "engine/desktop_windows_win.h"
 #include "engine/dispatcher.h"
 #include "engine/environment_win.h"
+#include "engine/full_screen_win.h"
 #include "engine/hook_channel_win.h"
 #include "engine/key_state_win.h"
 #include "engine/launcher.h"
+#include "engine/pause_state.h"
 #include "engine/platform_win.h"
 #include "engine/process_list.h"
 #include "engine/start_worker.h"
@@ -57,12 +60,19 @@ class App final : private WindowEvents,
   // Key preview: a key-down that is a window shortcut queues the shortcut's flow.
   void PreviewKey(const MSG& message);
   HWND Window() const { return window_.Handle(); }
+  // The combinations' pause, which the pause combination switches too. It
+  // leaves processing and the hook as they are.
+  bool Paused() const { return pause_.Paused(); }
+  void SetPaused(bool paused) { pause_.Set(paused); }
 
  private:
   // app_win.cpp
   bool OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void OnDpiChanged(int dpi) override { icons_.Show(programFolder_, dpi, window_.Handle(), tray_.Icon()); }
   void OnKeyEvent(WPARAM wParam, LPARAM lParam);
+  const TProg& PauseCombinationNow();
+  void ShowPaused(bool paused);
+  void ShowTitle();
   void OnStatusTick();
   void OnStatusResult();
   void RunShortcut(WindowShortcut shortcut);
@@ -87,7 +97,10 @@ class App final : private WindowEvents,
   void SetTemplate(const TProg& tmpl) override { template_ = tmpl; }
   void SetListSymbols(const SettingsValues& values) override;
   // LanguagePackTargets
-  void SetTitle(const std::string& title) override { window_.SetTitle(title); }
+  void SetTitle(const std::string& title) override {
+    title_ = title;
+    ShowTitle();
+  }
   void SetCaption(GuiCaption control, const std::string& text) override;
   void GuiText(int key, const std::string& text) override;
   void AddItem(GuiList list, const std::string& text) override;
@@ -142,6 +155,12 @@ class App final : private WindowEvents,
   // One for the program's life: it remembers the last key event, so that a
   // keystroke reported several times fires once.
   DispatchServices dispatch_{keys_, processes_, launcher_, boxes_, sound_, workingSet_, texts_, &handoff_};
+  PauseState pause_;
+  win::ShellNotificationState notificationState_;
+  // The pause combination as last read from the settings' text.
+  std::string pauseKeysText_;
+  TProg pauseCombination_;
+  std::string title_;
   std::unique_ptr<StatusWorker> statusWorker_;
   win::Timer statusTimer_{1, 1000};
 

@@ -47,7 +47,7 @@ void ShellCommands::ToggleProcessing() {
     port_.SetProcessingMenuItem(texts_.startProcessingItem);
     if (options_.Flag(SettingId::ShowAftStop)) port_.ShowWindowInFront();
   }
-  port_.SetTrayTip(TrayTip(texts_, starting));
+  port_.SetTrayTip(Tip(starting));
 
   if (starting) {
     remembered_ = port_.EditorButtonStates();
@@ -84,7 +84,18 @@ void ShellCommands::OnTrayMouse(TrayMouse event, bool modalFree) {
   }
 }
 
-void ShellCommands::ShowStoppedTip() { port_.SetTrayTip(TrayTip(texts_, false)); }
+void ShellCommands::ShowStoppedTip() { port_.SetTrayTip(Tip(false)); }
+
+void ShellCommands::ShowPaused(bool paused) {
+  paused_ = paused;
+  port_.SetTrayTip(Tip(active_));
+}
+
+std::string ShellCommands::Tip(bool processingOn) const {
+  std::string tip = TrayTip(texts_, processingOn);
+  if (paused_) tip += " - " + texts_.added[AddedText::PausedWord];
+  return tip;
+}
 
 std::string ShellCommands::StatisticsText(const LanguageTexts& texts, int entries, int running) {
   const auto& gui = texts.gui;

@@ -68,12 +68,16 @@ class ShellCommands {
   void EditorSynchronised();
   // The stopped state's tray tip, set at start-up when processing stays off.
   void ShowStoppedTip();
+  // The combinations' pause, shown in the tray tip beside the processing
+  // state; starting and stopping processing keep it.
+  void ShowPaused(bool paused);
 
   // The balloon's text for N entries of which R run.
   static std::string StatisticsText(const LanguageTexts& texts, int entries, int running);
 
  private:
   void ShowStatistics();
+  std::string Tip(bool processingOn) const;
 
   ShellPort& port_;
   MessageBoxes& boxes_;
@@ -83,6 +87,7 @@ class ShellCommands {
   const TProgArray& entries_;
   WorkingSet& workingSet_;
   bool active_ = false;
+  bool paused_ = false;
   EditorButtons remembered_{};
 };
 

@@ -118,6 +118,24 @@ TEST_F(ShellFixture, TrayTipFollowsTheProcessingState) {
   EXPECT_NE(TrayTip(texts_, true), TrayTip(texts_, false));
 }
 
+// The pause is the combinations', not processing's: stopping and starting
+// keep it, and the hook follows processing alone.
+TEST_F(ShellFixture, PauseShowsInTheTipAndOutlivesStoppingAndStarting) {
+  texts_.messages[55] = "on";
+  texts_.messages[57] = "off";
+  commands_.ExecuteCommand(kTrayStartStop);
+  commands_.ShowPaused(true);
+  EXPECT_EQ(port_.tip, TrayTip(texts_, true) + " - paused");
+  commands_.ExecuteCommand(kTrayStartStop);
+  EXPECT_EQ(port_.tip, TrayTip(texts_, false) + " - paused");
+  commands_.ExecuteCommand(kTrayStartStop);
+  EXPECT_EQ(port_.tip, TrayTip(texts_, true) + " - paused");
+  EXPECT_EQ(port_.hookInstalls, 2);
+  EXPECT_EQ(port_.hookRemovals, 1);
+  commands_.ShowPaused(false);
+  EXPECT_EQ(port_.tip, TrayTip(texts_, true));
+}
+
 // Start-up resumes processing before the editor has followed the selection;
 // the buttons it then sets stay off and are what stopping gives back.
 TEST_F(ShellFixture, EditorSynchronisedUnderTheLockKeepsItsButtonsForLater) {

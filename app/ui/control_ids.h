@@ -63,6 +63,8 @@ enum class ControlId : int {
   // Added to the editor after the first window.
   KeyConflictLabel = 900,
   LaunchOptionsButton = 901,
+  // Added to the preferences.
+  CombinationRulesButton = 902,
   // A control added later takes the next number here.
 };
 

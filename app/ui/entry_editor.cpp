@@ -1,5 +1,6 @@
 #include "ui/entry_editor.h"
 
+#include "catalogue/pause_keys.h"
 #include "catalogue/row_parts.h"
 #include "i18n/composed_messages.h"
 #include "ui/add_position.h"
@@ -49,7 +50,9 @@ std::string EntryEditor::KeyConflictText(KeyboardProbe& probe) const {
     keys.modifiers[slot] = static_cast<std::uint8_t>(IndexOr(c_.fields, ModifierBox(slot), kNoModifier));
   keys.mainKey = capturedKey_;
   const int edited = newEntryMode_ ? -1 : editRow_ - 1;
-  return ConflictWarning(FindKeyConflicts(keys, c_.catalogue.entries, edited, probe), c_.catalogue.entries,
+  const Combination pause =
+      Combination::Of(PauseCombination(PauseKeysFromText(c_.settings.Text(SettingId::PauseKeys))));
+  return ConflictWarning(FindKeyConflicts(keys, c_.catalogue.entries, edited, probe, pause), c_.catalogue.entries,
                          c_.texts);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/keyboard_probe_win.h"
 #include "ui/control_ids.h"
+#include "ui/key_capture_win.h"
 #include "ui/launch_options_win.h"
 #include "win/dropped_files.h"
 #include "win/message_filter.h"
@@ -24,8 +25,6 @@ void DropOnEditor(EntryEditor& editor, EditorText box, HDROP drop) {
   else
     editor.DropFiles(box, files);
 }
-
-bool IsKeyRelease(UINT message) { return message == WM_KEYUP || message == WM_SYSKEYUP; }
 
 }  // namespace
 
@@ -224,17 +223,7 @@ void EntryEditorPanel::WireKeyCapture() {
         editor_.ModifierKeyUp(slot, static_cast<int>(wParam), asyncKeys_);
         ShowKeyWarning();
       }
-      if (message != WM_SYSKEYUP && message != WM_SYSKEYDOWN) return false;
-      // The capture's keys stay here: a lone Alt would otherwise open the
-      // window's system menu. Alt+Up and Alt+Down open the list as in any
-      // drop-down list; every other system key does what the platform does
-      // with it everywhere (Alt+F4 closes the window), which the drop-down
-      // list itself would not pass on.
-      const int key = static_cast<int>(wParam);
-      if (ModifierBoxKeepsSystemKey(key)) return true;
-      if (key == VK_UP || key == VK_DOWN) return false;
-      DefWindowProcW(box.Handle(), message, wParam, lParam);
-      return true;
+      return ModifierBoxSystemKey(box, message, wParam, lParam);
     };
   }
   // KeyBox takes every key, Tab included, and shows no context menu.
@@ -245,17 +234,13 @@ void EntryEditorPanel::WireKeyCapture() {
         editor_.KeyBoxKeyUp(static_cast<int>(wParam));
         ShowKeyWarning();
         return true;
-      case WM_SYSKEYDOWN:
-      case WM_SYSCHAR:
-      case WM_CHAR:
-        return true;
       case WM_CONTEXTMENU: {
         POINT at{};
         GetCursorPos(&at);
         keyBoxMenu_.Track(window_, at);  // its one item is invisible: nothing shows
         return true;
       }
-      default: return false;
+      default: return KeyBoxSwallows(message);
     }
   };
 }

@@ -338,6 +338,12 @@ TEST_F(EntryEditorTest, KeyWarningComparesWithOtherEntriesOnly) {
   fields.SetIndex(L::ModifierBox1, kLeftCtrl);
   editor.SetMainKey('B');  // a new entry is compared with every entry
   EXPECT_EQ(editor.KeyConflictText(probe), "Same keys as entry 2: e2");
+
+  // The pause combination is read from the settings as they are now.
+  settings.SetText(SettingId::PauseKeys, "1,0,0,0,66");
+  EXPECT_EQ(editor.KeyConflictText(probe), "Same keys as the pause combination");
+  settings.SetText(SettingId::PauseKeys, "damaged");
+  EXPECT_EQ(editor.KeyConflictText(probe), "Same keys as entry 2: e2");
 }
 
 TEST(EntryEditorDelete, SelectionAfterwardsAndTheEditorFollows) {

@@ -10,7 +10,7 @@
 
 namespace vantor::main_layout {
 
-constexpr PixelSize kClient{649, 553};
+constexpr PixelSize kClient{649, 580};
 constexpr int kMargin = 8;  // around the frames, inside the client area
 constexpr int kInset = 8;   // a frame's rows from its left and right edges
 

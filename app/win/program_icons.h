@@ -22,10 +22,16 @@ class ProgramIcons {
   // ones they replace go. False when the tray's file gives no icon: nothing
   // changes then.
   bool Show(const std::string& folder, int dpi, HWND window, TrayIcon& tray);
+  // While paused the tray shows a grey copy of its icon, made at run time.
+  void ShowPaused(bool paused, TrayIcon& tray);
 
  private:
+  void ShowTrayIcon(TrayIcon& tray);
+
   HICON window_ = nullptr;
   HICON tray_ = nullptr;
+  HICON greyTray_ = nullptr;
+  bool paused_ = false;
 };
 
 }  // namespace vantor::win

@@ -100,7 +100,7 @@ dialog_buttons() {
 for dpi in 96 120 144 192; do
   check "window_opens_at_${dpi}_dpi" layout "$dpi"
   check_equal "screen_has_${dpi}_dpi" "screen dpi=$dpi" "$(head -n 1 "$TEST_TMP/layout.$dpi" | cut -d ' ' -f 1-2)"
-  [ "$dpi" = 96 ] && check_equal client_area_at_96_dpi "screen dpi=96 client=649x553" "$(head -n 1 "$TEST_TMP/layout.96")"
+  [ "$dpi" = 96 ] && check_equal client_area_at_96_dpi "screen dpi=96 client=649x580" "$(head -n 1 "$TEST_TMP/layout.96")"
   [ "$dpi" = 96 ] || check_equal "layout_scaled_at_${dpi}_dpi" "" "$(misplaced "$dpi")"
   check_equal "captions_fit_at_${dpi}_dpi" "" "$(cut_captions "$dpi")"
   [ "$dpi" = 96 ] && check_equal dialog_client_area_at_96_dpi "screen dpi=96 client=320x150" \

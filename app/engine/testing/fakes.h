@@ -100,6 +100,7 @@ class FakeBoxes : public MessageBoxes {
     texts.push_back(text);
     kinds.push_back(kind);
     log_.push_back(kind == BoxKind::Question ? "question" : kind == BoxKind::Notice ? "notice" : "error");
+    if (whileOpen) whileOpen();  // what the box's own message loop lets through
     if (answers.empty()) return kind == BoxKind::Question ? kAnswerNo : kAnswerOk;
     const int answer = answers.front();
     answers.pop_front();
@@ -108,6 +109,7 @@ class FakeBoxes : public MessageBoxes {
   void FatalMessage(FatalText text) override { fatal.push_back(text); }
 
   std::deque<int> answers;
+  std::function<void()> whileOpen;
   std::vector<std::string> texts;
   std::vector<BoxKind> kinds;
   std::vector<FatalText> fatal;

@@ -1,0 +1,223 @@
+#include "prefs/combination_rules_win.h"
+
+#include "catalogue/key_codes.h"
+#include "engine/key_conflicts.h"
+#include "engine/keyboard_probe_win.h"
+#include "ui/key_capture_win.h"
+#include "win/dpi_win.h"
+
+namespace vantor {
+
+namespace {
+
+// For 96 DPI; the dialog scales its client area and every control.
+constexpr PixelSize kClient{372, 196};
+constexpr PixelBox kPauseLabel{10, 10, 352, 15};
+constexpr PixelBox Modifier(int slot) { return {10 + 66 * slot, 28, 62, 0}; }
+constexpr PixelBox kKeyBox{276, 29, 86, 19};
+constexpr PixelBox kWarning{10, 54, 352, 15};
+constexpr PixelBox kFullScreen{10, 78, 352, 17};
+constexpr PixelBox kFrontLabel{10, 104, 352, 15};
+constexpr PixelBox kFront{10, 121, 268, 19};
+constexpr PixelBox kPick{286, 119, 76, 23};
+constexpr PixelBox kOk{202, 162, 75, 23};
+constexpr PixelBox kCancel{287, 162, 75, 23};
+
+constexpr win::ScaledFrame kFrame{kClient, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+                                  WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT};
+
+POINT CentredOver(HWND owner, SIZE size) {
+  RECT over{};
+  GetWindowRect(owner, &over);
+  return {over.left + (over.right - over.left - size.cx) / 2, over.top + (over.bottom - over.top - size.cy) / 2};
+}
+
+// Not wired yet: the check of the programs' names and the menu of open
+// windows that picks one come with the per-program scope. Until then every
+// list is accepted and Pick adds nothing.
+bool PauseWhenFrontAccepted(const std::string& /*programs*/) { return true; }
+void PickProgramInFront(win::EditBox& /*programs*/) {}
+
+}  // namespace
+
+CombinationRulesDialog::~CombinationRulesDialog() {
+  Destroy();
+  if (font_) DeleteObject(font_);
+}
+
+bool CombinationRulesDialog::CreateWindowAt(HWND owner, const std::string& title) {
+  SIZE size = kFrame.OuterSize(win::WindowDpi(owner));
+  POINT at = CentredOver(owner, size);
+  if (!Create("VantorCombinationRules", title.c_str(), kFrame.Style(), kFrame.ExStyle(), at.x, at.y, size.cx, size.cy,
+              owner))
+    return false;
+  const int dpi = win::WindowDpi(Handle());
+  const SIZE sized = kFrame.OuterSize(dpi);
+  if (sized.cx != size.cx || sized.cy != size.cy) {
+    size = sized;
+    at = CentredOver(owner, size);
+    SetWindowPos(Handle(), nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  font_ = win::CreateUiFont(dpi);
+  return font_ != nullptr;
+}
+
+bool CombinationRulesDialog::CreateControls(const LanguageTexts& texts) {
+  const HWND self = Handle();
+  const HFONT font = font_;
+  const AddedTexts& added = texts.added;
+  using win::Label;
+  bool ok = pauseLabel_.Create(self, added[AddedText::PauseKeysLabel], kPauseLabel, 10, font, Label::kLeft);
+  for (int slot = 0; slot < kModifierSlots; ++slot) {
+    win::DropDownList& box = modifiers_[static_cast<std::size_t>(slot)];
+    ok = ok && box.Create(self, Modifier(slot), 11 + slot, font);
+    for (int choice = 0; ok && choice < kModifierChoiceCount; ++choice)
+      box.Append(texts.gui[gui_text::kFirstModifierName + choice]);
+  }
+  win::EditBox::Options keyOptions;
+  keyOptions.readOnly = true;
+  keyOptions.wantAllKeys = true;
+  ok = ok && keyBox_.Create(self, kKeyBox, 15, font, keyOptions);
+  ok = ok && warning_.Create(self, "", kWarning, 16, font, Label::kLeft);
+  ok = ok && fullScreen_.Create(self, added[AddedText::PauseFullScreenCheck], kFullScreen, 17, font);
+  ok = ok && frontLabel_.Create(self, added[AddedText::PauseWhenFrontLabel], kFrontLabel, 18, font, Label::kLeft);
+  win::EditBox::Options line;
+  line.swallowEnterAndEsc = false;  // Enter and Esc reach the dialog manager: OK and Cancel
+  ok = ok && front_.Create(self, kFront, 19, font, line);
+  ok = ok && pick_.Create(self, added[AddedText::PickProgramButton], kPick, 20, font);
+  ok = ok && ok_.Create(self, added[AddedText::OkButton], kOk, IDOK, font);
+  ok = ok && cancel_.Create(self, added[AddedText::CancelButton], kCancel, IDCANCEL, font);
+  if (!ok) return false;
+  WireKeyCapture();
+  pick_.onClick = [this] { PickProgramInFront(front_); };
+  ok_.onClick = [this] { Accept(); };
+  cancel_.onClick = [this] { done_ = true; };
+  return true;
+}
+
+// The editor's capture: a modifier is taken when its key is released in its
+// box, the main key when it is released in the key box.
+void CombinationRulesDialog::WireKeyCapture() {
+  for (win::DropDownList& box : modifiers_) {
+    box.onSelectionChange = [this] { ShowKeyWarning(); };
+    box.onMessage = [this, &box](UINT message, WPARAM wParam, LPARAM lParam) {
+      if (IsKeyRelease(message)) {
+        if (const std::optional<int> choice = ModifierFromKeyUp(static_cast<int>(wParam & 0xFF), asyncKeys_))
+          box.Select(*choice);
+        ShowKeyWarning();
+      }
+      return ModifierBoxSystemKey(box, message, wParam, lParam);
+    };
+  }
+  keyBox_.onMessage = [this](UINT message, WPARAM wParam, LPARAM) {
+    if (IsKeyRelease(message)) {
+      SetMainKey(static_cast<int>(wParam));
+      ShowKeyWarning();
+      return true;
+    }
+    return KeyBoxSwallows(message);
+  };
+}
+
+void CombinationRulesDialog::SetMainKey(int code) {
+  const std::string& name = KeyName(code);
+  mainKey_ = name.empty() ? 0 : static_cast<std::uint8_t>(code);
+  keyBox_.SetText(name);
+}
+
+void CombinationRulesDialog::Show(const CombinationRules& rules) {
+  for (int slot = 0; slot < kModifierSlots; ++slot)
+    modifiers_[static_cast<std::size_t>(slot)].Select(rules.pauseKeys.slots[static_cast<std::size_t>(slot)]);
+  SetMainKey(rules.pauseKeys.slots[kMainKeySlot]);
+  fullScreen_.SetChecked(rules.pauseFullScreen);
+  front_.SetText(rules.pauseWhenFront);
+  ShowKeyWarning();
+}
+
+CombinationRules CombinationRulesDialog::Taken() const {
+  CombinationRules rules;
+  for (int slot = 0; slot < kModifierSlots; ++slot) {
+    const int choice = modifiers_[static_cast<std::size_t>(slot)].Selected();
+    rules.pauseKeys.slots[static_cast<std::size_t>(slot)] =
+        static_cast<std::uint8_t>(choice > 0 && choice < kModifierChoiceCount ? choice : 0);
+  }
+  rules.pauseKeys.slots[kMainKeySlot] = mainKey_;
+  rules.pauseFullScreen = fullScreen_.Checked();
+  rules.pauseWhenFront = front_.Text();
+  return rules;
+}
+
+// The editor's warning, less the catalogue's entries: the editor names those.
+void CombinationRulesDialog::ShowKeyWarning() {
+  const PauseKeys keys = Taken().pauseKeys;
+  Combination combination;
+  for (int slot = 0; slot < kModifierSlots; ++slot) combination.modifiers[slot] = keys.slots[slot];
+  combination.mainKey = keys.slots[kMainKeySlot];
+  win::PlatformKeyboardProbe probe;
+  const TProgArray none;
+  warning_.SetText(ConflictWarning(FindKeyConflicts(combination, none, -1, probe), none, *texts_));
+}
+
+void CombinationRulesDialog::Accept() {
+  CombinationRules rules = Taken();
+  if (!PauseWhenFrontAccepted(rules.pauseWhenFront)) {
+    front_.Focus();
+    return;
+  }
+  taken_ = std::move(rules);
+  done_ = true;
+}
+
+std::optional<CombinationRules> CombinationRulesDialog::Run(HWND owner, win::WinMessageBoxes& boxes,
+                                                            const LanguageTexts& texts, const CombinationRules& rules) {
+  texts_ = &texts;
+  if (!CreateWindowAt(owner, texts.added[AddedText::CombinationRulesTitle]) || !CreateControls(texts))
+    return std::nullopt;
+  // Modal like the boxes and the file dialog: the tray's commands wait while it is up.
+  const bool wasModalFree = boxes.ModalFree();
+  boxes.SetModalFree(false);
+  EnableWindow(owner, FALSE);
+  ShowWindow(Handle(), SW_SHOW);
+  Show(rules);
+  modifiers_[0].Focus();
+  MSG message;
+  while (!done_ && Handle()) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // leave it for the main loop
+      break;
+    }
+    if (IsDialogMessageW(Handle(), &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  EnableWindow(owner, TRUE);
+  SetActiveWindow(owner);
+  Destroy();
+  boxes.SetModalFree(wasModalFree);
+  return taken_;
+}
+
+LRESULT CombinationRulesDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (lParam)
+        win::Control::RouteCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+      else if (LOWORD(wParam) == IDCANCEL)
+        done_ = true;
+      else if (LOWORD(wParam) == IDOK)
+        Accept();
+      return 0;
+    case WM_CLOSE: done_ = true; return 0;
+    case win::kGetDpiScaledSizeMessage: return kFrame.AnswerScaledSize(wParam, lParam);
+    case win::kDpiChangedMessage: {
+      const HFONT font = kFrame.Rescale(Handle(), HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      if (font_) DeleteObject(font_);
+      font_ = font;
+      return 0;
+    }
+    default: return Window::HandleMessage(message, wParam, lParam);
+  }
+}
+
+}  // namespace vantor
