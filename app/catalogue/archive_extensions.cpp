@@ -17,11 +17,19 @@ struct TextKey {
   std::string_view key;
   std::string TProg::*value;
 };
-constexpr TextKey kTextKeys[] = {{"Arguments", &TProg::Arguments}, {"StartIn", &TProg::StartIn}};
+constexpr TextKey kTextKeys[] = {
+    {"Arguments", &TProg::Arguments},
+    {"StartIn", &TProg::StartIn},
+    {"OnlyIn", &TProg::OnlyIn},
+    {"NotIn", &TProg::NotIn},
+};
 // Every text that can have a twin: the block's, then the section's.
 constexpr TextKey kTwinKeys[] = {{"Name", &TProg::Name},           {"Path", &TProg::Path},
                                  {"FileName", &TProg::FileName},   {"SoundFN", &TProg::SoundFN},
-                                 {"Arguments", &TProg::Arguments}, {"StartIn", &TProg::StartIn}};
+                                 {"Arguments", &TProg::Arguments}, {"StartIn", &TProg::StartIn},
+                                 {"OnlyIn", &TProg::OnlyIn},
+                                 {"NotIn", &TProg::NotIn},
+};
 bool Fits(const std::string& text, const CodePage& codePage) {
   std::string bytes;
   return codePage.Encode(text, bytes);

@@ -20,6 +20,8 @@ void StoreOptions(TProg& entry, const EntryValues& values) {
   for (std::size_t i = 0; i < kEntryFlagCount; ++i) entry.*kEntryFlags[i].field = values.flags[i];
   entry.Arguments = values.arguments;
   entry.StartIn = values.startIn;
+  entry.OnlyIn = values.onlyIn;
+  entry.NotIn = values.notIn;
 }
 
 bool ModifiersDiffer(const TProg& entry, const EntryValues& values) {
@@ -55,7 +57,8 @@ ExtensionFault FirstExtensionFault(const EntryValues& values) {
 }
 
 bool ValidEntryValues(const EntryValues& values) {
-  return FirstEntryFault(values).fault == EntryFault::None && FirstExtensionFault(values) == ExtensionFault::None;
+  return FirstEntryFault(values).fault == EntryFault::None && FirstExtensionFault(values) == ExtensionFault::None &&
+         FitsOnOneLine(values.onlyIn) && FitsOnOneLine(values.notIn);
 }
 
 bool Catalogue::InsertEntry(int index, const EntryValues& values, ProcessControl& processes,

@@ -28,6 +28,8 @@ struct EntryValues {
   std::string soundFN;
   std::string arguments;
   std::string startIn;
+  std::string onlyIn;
+  std::string notIn;
   // The yes/no options, row i standing for kEntryFlags[i].
   std::array<bool, kEntryFlagCount> flags{};
 

@@ -48,6 +48,10 @@ struct TProg {
   std::string Arguments;
   std::string StartIn;
   std::uint8_t Front = 0;
+  // The programs in front in which the entry fires: one of OnlyIn (when it
+  // names any) and none of NotIn; file names separated by ';'.
+  std::string OnlyIn;
+  std::string NotIn;
   // Lines of that section this version does not know, as "Key=Value", kept
   // with their entry so that a newer version's values survive a save.
   std::vector<std::string> UnknownExtensions;

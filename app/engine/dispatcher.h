@@ -9,6 +9,7 @@
 #include "catalogue/prog.h"
 #include "engine/command_line.h"
 #include "engine/foreground_handoff.h"
+#include "engine/front_program.h"
 #include "engine/front_window.h"
 #include "engine/key_event.h"
 #include "engine/key_matching.h"
@@ -57,6 +58,11 @@ struct DispatchServices {
   DesktopWindows* desktop = nullptr;
   // The order in which further presses visit that program's windows.
   FrontRound frontRound;
+  // The program in front, for entries limited to some programs and for the
+  // programs that pause every combination (PauseWhenFront, names
+  // separated by ';'). Without it no program counts as in front.
+  FrontProgram* frontProgram = nullptr;
+  std::string pauseWhenFront;
 };
 
 // What the main window knows at the moment of the event.

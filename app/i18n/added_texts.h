@@ -28,6 +28,11 @@ enum class AddedText {
   EndRefusedBefore,  // "Could not end " + name + after
   EndRefusedAfter,
   PriorityRefused,   // a started program's priority class was refused
+  OnlyInLabel,       // an entry's programs in front
+  NotInLabel,
+  ProgramListHint,
+  PickProgramButton,
+  BadProgramName,    // + a blank and the name
   Count,
 };
 
@@ -54,6 +59,12 @@ inline constexpr AddedTextKey kAddedTextKeys[] = {
     {"MESSAGES", "EndRefusedBefore", "Could not end "},
     {"MESSAGES", "EndRefusedAfter", ": Windows refused. It may run with administrator rights."},
     {"MESSAGES", "PriorityRefused", "Windows refused its priority: it runs at the priority Windows gave it."},
+    {"GUI", "OnlyInLabel", "Only while one of these programs is in front:"},
+    {"GUI", "NotInLabel", "Not while one of these programs is in front:"},
+    {"GUI", "ProgramListHint", "Program file names, separated by ; (for example notepad.exe; cmd.exe)"},
+    {"GUI", "PickProgramButton", "Pick..."},
+    {"MESSAGES", "BadProgramName",
+     "A program file name cannot hold \\ / : * ? \" < > | or control characters:"},
 };
 static_assert(sizeof(kAddedTextKeys) / sizeof(kAddedTextKeys[0]) == static_cast<std::size_t>(AddedText::Count),
               "one key for each added text");

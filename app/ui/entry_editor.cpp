@@ -48,6 +48,7 @@ std::string EntryEditor::KeyConflictText(KeyboardProbe& probe) const {
   for (int slot = 0; slot < kModifierSlots; ++slot)
     keys.modifiers[slot] = static_cast<std::uint8_t>(IndexOr(c_.fields, ModifierBox(slot), kNoModifier));
   keys.mainKey = capturedKey_;
+  keys.scope = {launch_.onlyIn, launch_.notIn};
   const int edited = newEntryMode_ ? -1 : editRow_ - 1;
   return ConflictWarning(FindKeyConflicts(keys, c_.catalogue.entries, edited, probe), c_.catalogue.entries,
                          c_.texts);

@@ -19,6 +19,9 @@ struct LaunchOptions {
   std::string startIn;
   // The yes/no launch options: flags[i] stands for LaunchFlag(i), Front first.
   std::array<bool, kLaunchFlagCount> flags{};
+  // The programs in front the entry fires in, and those it does not.
+  std::string onlyIn{};
+  std::string notIn{};
 
   static LaunchOptions Of(const TProg& entry);
   // Copies them into the values the catalogue stores.
@@ -27,7 +30,12 @@ struct LaunchOptions {
   bool operator!=(const LaunchOptions& other) const { return !(*this == other); }
 };
 
-enum class LaunchText : std::uint8_t { Arguments, StartIn };
+enum class LaunchText : std::uint8_t {
+  Arguments,
+  StartIn,
+  OnlyIn,
+  NotIn,
+};
 
 class LaunchOptionsFields {
  public:
@@ -39,6 +47,8 @@ class LaunchOptionsFields {
   virtual bool Checked(std::size_t check) const = 0;
   virtual void SetChecked(std::size_t check, bool checked) = 0;
   virtual void EnableCheck(std::size_t check, bool enabled) = 0;
+  // Tells the user that `name` in `box` is no program file name.
+  virtual void RefuseProgramName(LaunchText box, const std::string& name) = 0;
 };
 
 // Fills the dialog. A flag that acts only with "only one copy" (Front) can be
@@ -48,7 +58,8 @@ class LaunchOptionsFields {
 void ShowLaunchOptions(LaunchOptionsFields& fields, const LaunchOptions& options, bool notCopy);
 
 // The dialog's values when OK may close it; nullopt with the box that holds a
-// line break focused (the archive keeps one value per line).
+// line break focused (the archive keeps one value per line), or with a
+// program list's first bad name refused and its box focused.
 std::optional<LaunchOptions> AcceptLaunchOptions(LaunchOptionsFields& fields);
 
 }  // namespace vantor

@@ -21,10 +21,12 @@ class FakeLaunchFields : public LaunchOptionsFields {
   bool Checked(std::size_t check) const override { return checks.at(check); }
   void SetChecked(std::size_t check, bool checked) override { checks.at(check) = checked; }
   void EnableCheck(std::size_t check, bool enabled) override { enabled_.at(check) = enabled; }
+  void RefuseProgramName(LaunchText box, const std::string& name) override { refused.emplace_back(box, name); }
 
   std::map<LaunchText, std::string> texts;
   std::array<bool, kLaunchFlagCount> checks{}, enabled_{};
   LaunchText focused = LaunchText::StartIn;
+  std::vector<std::pair<LaunchText, std::string>> refused;
 };
 
 constexpr std::size_t kFront = EntryFlagIndex(&TProg::Front) - kBlockFlagCount;
@@ -92,6 +94,33 @@ TEST(LaunchOptionsDialog, RefusesLineBreaksAndFocusesTheirBox) {
     EXPECT_EQ(taken.has_value(), c.accepted) << c.arguments;
     EXPECT_EQ(fields.focused, c.focus) << c.arguments;
   }
+}
+
+// The program lists go through the dialog to the catalogue's values; a name
+// no file can have keeps the dialog open, names itself and takes the focus.
+TEST(LaunchOptionsDialog, ProgramListsTravelAndBadNamesAreRefused) {
+  TProg entry;
+  entry.OnlyIn = "cmd.exe; putty";
+  entry.NotIn = "x.exe";
+  const LaunchOptions options = LaunchOptions::Of(entry);
+  FakeLaunchFields fields;
+  ShowLaunchOptions(fields, options, false);
+  EXPECT_EQ(fields.texts[LaunchText::OnlyIn], "cmd.exe; putty");
+  EXPECT_EQ(fields.texts[LaunchText::NotIn], "x.exe");
+  std::optional<LaunchOptions> taken = AcceptLaunchOptions(fields);
+  ASSERT_TRUE(taken.has_value());
+  EntryValues values;
+  taken->CopyTo(values);
+  EXPECT_EQ(values.onlyIn, "cmd.exe; putty");
+  EXPECT_EQ(values.notIn, "x.exe");
+
+  fields.texts[LaunchText::NotIn] = "x.exe; C:\\y.exe";
+  EXPECT_FALSE(AcceptLaunchOptions(fields).has_value());
+  EXPECT_EQ(fields.refused, (std::vector<std::pair<LaunchText, std::string>>{{LaunchText::NotIn, "C:\\y.exe"}}));
+  EXPECT_EQ(fields.focused, LaunchText::NotIn);
+  LaunchOptions changed = options;
+  changed.notIn = "y.exe";
+  EXPECT_NE(changed, options);  // the editor's Save light follows the lists
 }
 
 TEST(LaunchOptionsLayout, EveryControlLiesInsideTheClientAreaAtEveryScale) {
