@@ -112,11 +112,12 @@ void ActOnRunningProgram(const TProg& entry, const std::vector<std::uint32_t>& p
 // once, only when a held entry or the pause list needs it. While a program of
 // the pause list is in front no combination acts (the typed key has reached
 // it anyway: the hook never swallows a key).
-int FiringInFrontProgram(const TProgArray& entries, const KeySnapshot& held, DispatchServices& services) {
+int FiringInFrontProgram(const TProgArray& entries, const KeySnapshot& held, const DispatchView& view,
+                         DispatchServices& services) {
   FrontNameOnce front(services.frontProgram);
   const int firing = FindFiringEntry(entries, held, front);
-  if (firing == kNoEntry || services.pauseWhenFront.empty()) return firing;
-  return ListNamesProgram(services.pauseWhenFront, front.Get()) ? kNoEntry : firing;
+  if (firing == kNoEntry || view.pauseWhenFront.empty()) return firing;
+  return ListNamesProgram(view.pauseWhenFront, front.Get()) ? kNoEntry : firing;
 }
 
 }  // namespace
@@ -137,7 +138,7 @@ void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const Disp
   // nothing (nearly every key typed) takes no process snapshot.
   KeySnapshot held = TakeKeySnapshot(services.keys);
   ApplyHookKeys(event, held);
-  const int firing = FiringInFrontProgram(entries, held, services);
+  const int firing = FiringInFrontProgram(entries, held, view, services);
   TraceMark(TracePoint::DecisionMade);
   if (firing == kNoEntry) return;
   // A copy: a question box runs a nested message loop, and the entry must stay

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "catalogue/prog.h"
 #include "engine/command_line.h"
@@ -59,16 +60,18 @@ struct DispatchServices {
   // The order in which further presses visit that program's windows.
   FrontRound frontRound;
   // The program in front, for entries limited to some programs and for the
-  // programs that pause every combination (PauseWhenFront, names
-  // separated by ';'). Without it no program counts as in front.
+  // programs that pause every combination. Without it no program counts as
+  // in front.
   FrontProgram* frontProgram = nullptr;
-  std::string pauseWhenFront;
 };
 
 // What the main window knows at the moment of the event.
 struct DispatchView {
   bool notProcKeys = false;    // the NotProcKeys option
   bool windowVisible = false;  // the main window is shown
+  // While one of these programs is in front no combination acts
+  // (PauseWhenFront: file names separated by ';').
+  std::string_view pauseWhenFront{};
 };
 
 // Handles one key-event message.

@@ -65,7 +65,7 @@ struct FrontDispatch : Dispatch {
 };
 
 TEST_F(FrontDispatch, ProgramsOfThePauseListStopEveryCombination) {
-  services.pauseWhenFront = " game.exe ; Remote Desktop.exe";
+  view.pauseWhenFront = " game.exe ; Remote Desktop.exe";
   app.OnlyIn = "game.exe; notepad.exe";
   const struct {
     const char* front;
@@ -88,12 +88,12 @@ TEST_F(FrontDispatch, ProgramsOfThePauseListStopEveryCombination) {
 }
 
 TEST_F(FrontDispatch, FrontIsReadOnlyWhenACombinationIsHeld) {
-  services.pauseWhenFront = "game.exe";
+  view.pauseWhenFront = "game.exe";
   front.name = "game.exe";
   keys.Hold({vk::kLeftControl, 'Z'});
   Press();
   EXPECT_EQ(front.reads, 0);
-  services.pauseWhenFront = "";
+  view.pauseWhenFront = "";
   keys.Hold({vk::kLeftControl, kQ});
   Press();
   EXPECT_EQ(front.reads, 0);  // no list and no scoped entry: nothing to ask

@@ -15,6 +15,7 @@ App::App(win::HookChannel& channel, win::HookLibrary& library)
       tray_({window_, prefs_, editor_, library_, boxes_, texts_, settings_, processes_, catalogue_.entries, workingSet_,
              statusTimer_}) {
   list_.SetEditor(editor_);
+  dispatch_.frontProgram = &frontProgram_;
 }
 
 // The window goes before the controls its panels own, on every path.
@@ -72,6 +73,7 @@ void App::OnKeyEvent(WPARAM wParam, LPARAM lParam) {
   DispatchView view;
   view.notProcKeys = settings_.Flag(SettingId::NotProcKeys);
   view.windowVisible = window_.Visible();
+  view.pauseWhenFront = settings_.Text(SettingId::PauseWhenFront);
   HandleKeyEvent(catalogue_.entries, win::KeyEventOf(wParam, lParam), view, dispatch_);
 }
 
