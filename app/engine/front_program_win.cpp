@@ -29,7 +29,10 @@ std::string ProcessFileName(HWND window) {
 
 std::string ForegroundProgram::FileName() {
   const HWND front = GetForegroundWindow();
-  if (!front) return "";
+  return front ? ProgramOfWindow(front) : "";
+}
+
+std::string ProgramOfWindow(HWND front) {
   const std::string name = ProcessFileName(front);
   // Only a frame host's window has core-window children worth reading.
   std::vector<std::string> coreWindows;

@@ -127,6 +127,15 @@ TEST(LaunchOptionsLayout, EveryControlLiesInsideTheClientAreaAtEveryScale) {
   namespace layout = launch_layout;
   std::vector<PixelBox> boxes{layout::kArgumentsLabel, layout::kArguments, layout::kStartInLabel, layout::kStartIn,
                               layout::kOk, layout::kCancel};
+  const PixelBox scope[] = {layout::kOnlyInLabel, layout::kOnlyIn, layout::kOnlyInPick, layout::kNotInLabel,
+                            layout::kNotIn, layout::kNotInPick, layout::kScopeHint};
+  boxes.insert(boxes.end(), std::begin(scope), std::end(scope));
+  // The program lists lie between the last check box and the buttons.
+  const PixelBox lastCheck = layout::Check(kLaunchFlagCount - 1);
+  for (const PixelBox& box : scope) {
+    EXPECT_GE(box.y, lastCheck.y + lastCheck.height);
+    EXPECT_LE(box.y + box.height, layout::kOk.y);
+  }
   for (std::size_t row = 0; row < kLaunchFlagCount; ++row) boxes.push_back(layout::Check(row));
   for (int dpi : {96, 120, 144, 168, 192, 216, 240, 288})
     for (const PixelBox& box : boxes)
@@ -135,7 +144,7 @@ TEST(LaunchOptionsLayout, EveryControlLiesInsideTheClientAreaAtEveryScale) {
   // The buttons sit below the last check box.
   const PixelBox last = layout::Check(kLaunchFlagCount - 1);
   EXPECT_GE(layout::kOk.y, last.y + last.height);
-  EXPECT_EQ(ScaleToDpi(layout::kClient, 144), (PixelSize{480, 225 + 30 * layout::kMoreRows}));
+  EXPECT_EQ(ScaleToDpi(layout::kClient, 144), (PixelSize{480, 225 + 30 * layout::kMoreRows + 183}));
 }
 
 }  // namespace

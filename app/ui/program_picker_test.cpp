@@ -1,0 +1,33 @@
+#include "ui/program_picker.h"
+
+#include <gtest/gtest.h>
+
+namespace vantor {
+namespace {
+
+TEST(ProgramPicker, OffersTitledWindowsAndAppendsTheChosenName) {
+  EXPECT_EQ(PickerCaption({"Untitled - Notepad", "notepad.exe"}), "Untitled - Notepad (notepad.exe)");
+  EXPECT_EQ(PickerCaption({"Tom & Jerry", "a&b.exe"}), "Tom && Jerry (a&&b.exe)");
+  const std::vector<OpenWindow> offered =
+      PickableWindows({{"", "shell.exe"}, {"Cmd", "cmd.exe"}, {"Protected", ""}, {"Calc", "calc.exe"}});
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_EQ(offered[0].fileName, "cmd.exe");
+  EXPECT_EQ(offered[1].fileName, "calc.exe");
+
+  const struct {
+    const char* list;
+    const char* name;
+    const char* result;
+  } cases[] = {
+      {"", "cmd.exe", "cmd.exe"},
+      {"notepad.exe", "cmd.exe", "notepad.exe; cmd.exe"},
+      {"notepad.exe; ", "cmd.exe", "notepad.exe; cmd.exe"},
+      {"notepad.exe;", "cmd.exe", "notepad.exe; cmd.exe"},
+      {"  ", "cmd.exe", "cmd.exe"},
+      {"CMD.EXE; x", "cmd.exe", "CMD.EXE; x"},  // named already
+  };
+  for (const auto& c : cases) EXPECT_EQ(AppendProgramName(c.list, c.name), c.result) << c.list;
+}
+
+}  // namespace
+}  // namespace vantor
