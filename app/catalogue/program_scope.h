@@ -5,16 +5,16 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "catalogue/prog.h"
 #include "i18n/added_texts.h"
 
 namespace vantor {
 
-// The names of a list: split at ';', blanks round each name dropped, empty
-// names skipped. A name is taken as written (no ".exe" is added).
-std::vector<std::string> ProgramNames(std::string_view list);
+// The next name of a list from `pos` on, which it moves past the name: names
+// are split at ';', blanks round each name dropped, empty names skipped. A
+// name is taken as written (no ".exe" is added). False after the last name.
+bool NextProgramName(std::string_view list, std::size_t& pos, std::string_view& name);
 
 // `fileName` is one of the list's names, letter case aside as the platform
 // compares file names. An empty file name (a program that could not be

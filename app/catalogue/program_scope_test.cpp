@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace vantor {
 namespace {
 
@@ -10,6 +12,14 @@ TProg Scoped(const std::string& onlyIn, const std::string& notIn) {
   entry.OnlyIn = onlyIn;
   entry.NotIn = notIn;
   return entry;
+}
+
+std::vector<std::string> ProgramNames(std::string_view list) {
+  std::vector<std::string> names;
+  std::size_t pos = 0;
+  std::string_view name;
+  while (NextProgramName(list, pos, name)) names.emplace_back(name);
+  return names;
 }
 
 TEST(ProgramScope, ListsSplitAtSemicolonsWithoutBlanksOrEmptyNames) {

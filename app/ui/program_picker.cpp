@@ -1,7 +1,5 @@
 #include "ui/program_picker.h"
 
-#include <algorithm>
-
 #include "catalogue/program_scope.h"
 
 namespace vantor {
@@ -21,13 +19,6 @@ std::string DoubledAmpersands(const std::string& text) {
 
 std::string PickerCaption(const OpenWindow& window) {
   return DoubledAmpersands(window.title) + " (" + DoubledAmpersands(window.fileName) + ")";
-}
-
-std::vector<OpenWindow> PickableWindows(std::vector<OpenWindow> windows) {
-  windows.erase(std::remove_if(windows.begin(), windows.end(),
-                               [](const OpenWindow& w) { return w.title.empty() || w.fileName.empty(); }),
-                windows.end());
-  return windows;
 }
 
 std::string AppendProgramName(const std::string& list, const std::string& fileName) {

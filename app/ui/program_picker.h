@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace vantor {
 
@@ -15,9 +14,6 @@ struct OpenWindow {
 // The menu item of a window: "Untitled - Notepad (notepad.exe)", with the
 // title's '&' doubled so that the menu shows it rather than underlining.
 std::string PickerCaption(const OpenWindow& window);
-
-// The windows worth offering: with a title and a program that could be asked.
-std::vector<OpenWindow> PickableWindows(std::vector<OpenWindow> windows);
 
 // `list` with `fileName` added after "; " (when `list` has text), unless
 // the list names it already.

@@ -8,11 +8,6 @@ namespace {
 TEST(ProgramPicker, OffersTitledWindowsAndAppendsTheChosenName) {
   EXPECT_EQ(PickerCaption({"Untitled - Notepad", "notepad.exe"}), "Untitled - Notepad (notepad.exe)");
   EXPECT_EQ(PickerCaption({"Tom & Jerry", "a&b.exe"}), "Tom && Jerry (a&&b.exe)");
-  const std::vector<OpenWindow> offered =
-      PickableWindows({{"", "shell.exe"}, {"Cmd", "cmd.exe"}, {"Protected", ""}, {"Calc", "calc.exe"}});
-  ASSERT_EQ(offered.size(), 2u);
-  EXPECT_EQ(offered[0].fileName, "cmd.exe");
-  EXPECT_EQ(offered[1].fileName, "calc.exe");
 
   const struct {
     const char* list;

@@ -12,7 +12,8 @@ namespace vantor::win {
 namespace {
 
 // Visible, titled, unowned windows that are no tool windows: those the
-// taskbar shows, other programs' only (ours are not worth picking).
+// taskbar shows, of other programs that may be asked for their file name
+// (ours are not worth picking).
 BOOL CALLBACK CollectOpenWindow(HWND window, LPARAM list) {
   if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER)) return TRUE;
   if (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) return TRUE;
@@ -22,16 +23,17 @@ BOOL CALLBACK CollectOpenWindow(HWND window, LPARAM list) {
   wchar_t title[256] = L"";
   const int length = GetWindowTextW(window, title, 256);
   if (length <= 0) return TRUE;
-  reinterpret_cast<std::vector<OpenWindow>*>(list)->push_back({Utf8(title, length), ProgramOfWindow(window)});
+  std::string program = ProgramOfWindow(window);
+  if (!program.empty())
+    reinterpret_cast<std::vector<OpenWindow>*>(list)->push_back({Utf8(title, length), std::move(program)});
   return TRUE;
 }
 
 }  // namespace
 
 std::string PickOpenProgram(HWND owner, POINT at) {
-  std::vector<OpenWindow> found;
-  EnumWindows(CollectOpenWindow, reinterpret_cast<LPARAM>(&found));
-  const std::vector<OpenWindow> windows = PickableWindows(std::move(found));
+  std::vector<OpenWindow> windows;
+  EnumWindows(CollectOpenWindow, reinterpret_cast<LPARAM>(&windows));
   if (windows.empty()) return "";
   std::vector<PopupMenu::Item> items;
   for (const OpenWindow& window : windows) items.push_back({PopupMenu::Kind::Item, PickerCaption(window)});
