@@ -24,8 +24,8 @@ python3 "$root/tests/desktop/make_archive.py" "$PROGRAM_DIR/QX .qxs" \
   "Plain|$folder\\|plain.exe|1,5,0,0|0x41" "In notepad|$folder\\|onlyin.exe|1,5,0,0|0x42" \
   "Elsewhere|$folder\\|everywhere.exe|1,5,0,0|0x42" \
   --ext "2.OnlyIn= Notepad.EXE ;; cmd.exe" "3.NotIn=notepad.exe"
-set_switches "PROGRAM ManActProc 1" "PROGRAM ActionProc 1" "PROGRAM ConfirmExit 0" \
-  "PROGRAM PauseWhenFront game.exe; PAUSED.exe"
+set_switches "PROGRAM ManActProc 1" "PROGRAM ActionProc 1" "PROGRAM ConfirmExit 0"
+set_ini PROGRAM PauseWhenFront " game.exe; PAUSED.exe"
 open_main_window
 
 spawn /dev/null wine notepad
@@ -54,6 +54,7 @@ check paused_program_in_front_starts_no_scoped_entry starts_nothing "$paused_x11
   Control_L Alt_L b
 check other_program_in_front_starts combination_starts 10 "$other_x11" "$work/plain.exe.log" Control_L Alt_L a
 
+rm -f "$work/everywhere.exe.log"
 check only_in_entry_fires_in_its_program combination_starts 10 "$notepad_x11" "$work/onlyin.exe.log" \
   Control_L Alt_L b
 check_equal plain_entry_stays_out_of_that_program no "$([ -e "$work/everywhere.exe.log" ] && echo yes || echo no)"
