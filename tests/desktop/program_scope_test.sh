@@ -62,6 +62,56 @@ rm -f "$work/onlyin.exe.log"
 check plain_entry_fires_elsewhere combination_starts 10 "$other_x11" "$work/everywhere.exe.log" Control_L Alt_L b
 check_equal only_in_entry_stays_out_elsewhere no "$([ -e "$work/onlyin.exe.log" ] && echo yes || echo no)"
 
+# The launch options dialog: the entry's lists in their boxes, a name no file
+# can have refused with a box that names it, a program picked from the open
+# windows appended to its list.
+focus_window "$MAIN_X11"
+type_combination Control_L Return
+check processing_stopped_unlocks_the_editor wait_control "$ENTRY_LIST" en 1
+click_row 2
+click_control "${QX_ID[LaunchOptionsButton]}"
+if wait_window "Launch options" 10; then
+  dialog=$WINDOW_HANDLE dialog_x11=$WINDOW_X11
+  box_line() { wintree handle "$dialog" | grep " id=$1 "; }
+  check_equal dialog_shows_only_in " Notepad.EXE ;; cmd.exe" "$(box_line 61 | field text)"
+  click_line "$(box_line 64)"
+  focus_window "$dialog_x11"
+  xdotool type --delay 40 'calc.exe; C:\calc.exe'
+  xdotool key Return
+  if wait_box 10 "Launch options"; then
+    check_equal bad_name_is_named yes "$(grep -q -F 'C:\calc.exe' <<<"$BOX_TEXT" && echo yes || echo no)"
+    answer_box Return
+  else
+    echo "FAIL bad_name_refused_with_a_box"
+  fi
+  check dialog_stays_after_a_bad_name eval '! window_gone "$dialog"'
+  click_line "$(box_line 64)"
+  focus_window "$dialog_x11"
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 40 'calc.exe'
+  click_line "$(box_line 62)"
+  if wait_for 10 eval 'wintree prefix "" | grep -q " class=#32768 .* vis=1 "'; then
+    xdotool key Down Return
+    sleep 1
+  else
+    echo "FAIL picker_menu_opens"
+  fi
+  picked=$(box_line 61 | field text)
+  check_equal picked_program_appended yes \
+    "$([[ $picked == " Notepad.EXE ;; cmd.exe; "*.exe ]] && echo yes || echo no)"
+  focus_window "$dialog_x11"
+  xdotool key Return
+  check dialog_closes wait_for 5 window_gone "$dialog"
+  check lists_light_save wait_control "$SAVE_BUTTON" en 1
+  click_control "$SAVE_BUTTON"
+  check saved wait_control "$SAVE_BUTTON" en 0
+else
+  echo "FAIL launch_options_dialog_opens"
+fi
+
 for handle in "$paused_handle" "$other_handle"; do sendmsg post "$handle" WM_CLOSE >/dev/null; done
 sendmsg post "$MAIN_HANDLE" WM_CLOSE >/dev/null
 check program_ends wait_exit "$PROGRAM_PID" 20
+check_equal archive_keeps_the_lists "2.OnlyIn=$picked
+2.NotIn=calc.exe
+3.NotIn=notepad.exe" "$(grep -a -E '^[0-9]\.(OnlyIn|NotIn)=' "$PROGRAM_DIR/QX .qxs" | tr -d '\r')"
