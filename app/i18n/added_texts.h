@@ -61,7 +61,7 @@ inline constexpr AddedTextKey kAddedTextKeys[] = {
     {"MESSAGES", "PriorityRefused", "Windows refused its priority: it runs at the priority Windows gave it."},
     {"GUI", "OnlyInLabel", "Only while one of these programs is in front:"},
     {"GUI", "NotInLabel", "Not while one of these programs is in front:"},
-    {"GUI", "ProgramListHint", "Program file names, separated by ; (for example notepad.exe; cmd.exe)"},
+    {"GUI", "ProgramListHint", "File names separated by ; (e.g. notepad.exe; cmd.exe)"},
     {"GUI", "PickProgramButton", "Pick..."},
     {"MESSAGES", "BadProgramName",
      "A program file name cannot hold \\ / : * ? \" < > | or control characters:"},

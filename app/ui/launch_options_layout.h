@@ -15,7 +15,7 @@ constexpr int kMoreRows = static_cast<int>(kLaunchFlagCount) - 1;
 
 // The programs in front: two lists with their labels and Pick buttons, and
 // the hint, between the check boxes and the buttons.
-constexpr int kScopeHeight = 122;
+constexpr int kScopeHeight = 108;
 
 constexpr PixelSize kClient{320, 150 + kCheckRow * kMoreRows + kScopeHeight};
 
@@ -32,7 +32,7 @@ constexpr PixelBox kOnlyInPick{245, kScopeY + 15, 65, 21};
 constexpr PixelBox kNotInLabel{10, kScopeY + 42, 300, 15};
 constexpr PixelBox kNotIn{10, kScopeY + 58, 230, 19};
 constexpr PixelBox kNotInPick{245, kScopeY + 57, 65, 21};
-constexpr PixelBox kScopeHint{10, kScopeY + 84, 300, 28};
+constexpr PixelBox kScopeHint{10, kScopeY + 84, 300, 15};
 constexpr int kButtonsY = kScopeY + kScopeHeight;
 constexpr PixelBox kOk{150, kButtonsY, 75, 23};
 constexpr PixelBox kCancel{235, kButtonsY, 75, 23};

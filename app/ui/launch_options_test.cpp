@@ -144,7 +144,7 @@ TEST(LaunchOptionsLayout, EveryControlLiesInsideTheClientAreaAtEveryScale) {
   // The buttons sit below the last check box.
   const PixelBox last = layout::Check(kLaunchFlagCount - 1);
   EXPECT_GE(layout::kOk.y, last.y + last.height);
-  EXPECT_EQ(ScaleToDpi(layout::kClient, 144), (PixelSize{480, 225 + 30 * layout::kMoreRows + 183}));
+  EXPECT_EQ(ScaleToDpi(layout::kClient, 144), (PixelSize{480, 225 + 30 * layout::kMoreRows + 162}));
 }
 
 }  // namespace

@@ -6,26 +6,32 @@ namespace vantor {
 
 namespace {
 
-std::string DoubledAmpersands(const std::string& text) {
-  std::string doubled;
+void AppendDoublingAmpersands(std::string& to, const std::string& text) {
   for (char c : text) {
-    doubled += c;
-    if (c == '&') doubled += '&';
+    to += c;
+    if (c == '&') to += '&';
   }
-  return doubled;
 }
 
 }  // namespace
 
-std::string PickerCaption(const OpenWindow& window) {
-  return DoubledAmpersands(window.title) + " (" + DoubledAmpersands(window.fileName) + ")";
+std::string PickerCaption(const std::string& title, const std::string& fileName) {
+  std::string caption;
+  AppendDoublingAmpersands(caption, title);
+  caption += " (";
+  AppendDoublingAmpersands(caption, fileName);
+  caption += ')';
+  return caption;
 }
 
 std::string AppendProgramName(const std::string& list, const std::string& fileName) {
   if (fileName.empty() || ListNamesProgram(list, fileName)) return list;
   std::size_t end = list.size();
   while (end > 0 && (list[end - 1] == ' ' || list[end - 1] == ';')) --end;
-  return end == 0 ? fileName : list.substr(0, end) + "; " + fileName;
+  std::string appended(list, 0, end);
+  if (end > 0) appended += "; ";
+  appended += fileName;
+  return appended;
 }
 
 }  // namespace vantor

@@ -6,14 +6,10 @@
 
 namespace vantor {
 
-struct OpenWindow {
-  std::string title;
-  std::string fileName;  // of the program that owns it
-};
-
-// The menu item of a window: "Untitled - Notepad (notepad.exe)", with the
-// title's '&' doubled so that the menu shows it rather than underlining.
-std::string PickerCaption(const OpenWindow& window);
+// The menu item of a window and the file name of its program: "Untitled -
+// Notepad (notepad.exe)", with each '&' doubled so that the menu shows it
+// rather than underlining.
+std::string PickerCaption(const std::string& title, const std::string& fileName);
 
 // `list` with `fileName` added after "; " (when `list` has text), unless
 // the list names it already.

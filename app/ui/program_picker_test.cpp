@@ -6,8 +6,8 @@ namespace vantor {
 namespace {
 
 TEST(ProgramPicker, OffersTitledWindowsAndAppendsTheChosenName) {
-  EXPECT_EQ(PickerCaption({"Untitled - Notepad", "notepad.exe"}), "Untitled - Notepad (notepad.exe)");
-  EXPECT_EQ(PickerCaption({"Tom & Jerry", "a&b.exe"}), "Tom && Jerry (a&&b.exe)");
+  EXPECT_EQ(PickerCaption("Untitled - Notepad", "notepad.exe"), "Untitled - Notepad (notepad.exe)");
+  EXPECT_EQ(PickerCaption("Tom & Jerry", "a&b.exe"), "Tom && Jerry (a&&b.exe)");
 
   const struct {
     const char* list;

@@ -11,6 +11,12 @@ namespace vantor::win {
 
 namespace {
 
+// The menu's items and, at the same positions, the programs they stand for.
+struct OpenWindows {
+  std::vector<PopupMenu::Item> items;
+  std::vector<std::string> programs;
+};
+
 // Visible, titled, unowned windows that are no tool windows: those the
 // taskbar shows, of other programs that may be asked for their file name
 // (ours are not worth picking).
@@ -24,21 +30,21 @@ BOOL CALLBACK CollectOpenWindow(HWND window, LPARAM list) {
   const int length = GetWindowTextW(window, title, 256);
   if (length <= 0) return TRUE;
   std::string program = ProgramOfWindow(window);
-  if (!program.empty())
-    reinterpret_cast<std::vector<OpenWindow>*>(list)->push_back({Utf8(title, length), std::move(program)});
+  if (program.empty()) return TRUE;
+  OpenWindows& open = *reinterpret_cast<OpenWindows*>(list);
+  open.items.push_back({PopupMenu::Kind::Item, PickerCaption(Utf8(title, length), program)});
+  open.programs.push_back(std::move(program));
   return TRUE;
 }
 
 }  // namespace
 
 std::string PickOpenProgram(HWND owner, POINT at) {
-  std::vector<OpenWindow> windows;
-  EnumWindows(CollectOpenWindow, reinterpret_cast<LPARAM>(&windows));
-  if (windows.empty()) return "";
-  std::vector<PopupMenu::Item> items;
-  for (const OpenWindow& window : windows) items.push_back({PopupMenu::Kind::Item, PickerCaption(window)});
-  const int chosen = PopupMenu(std::move(items)).Track(owner, at);
-  return chosen >= 0 && chosen < static_cast<int>(windows.size()) ? windows[chosen].fileName : "";
+  OpenWindows open;
+  EnumWindows(CollectOpenWindow, reinterpret_cast<LPARAM>(&open));
+  if (open.items.empty()) return "";
+  const int chosen = PopupMenu(std::move(open.items)).Track(owner, at);
+  return chosen >= 0 && chosen < static_cast<int>(open.programs.size()) ? open.programs[chosen] : "";
 }
 
 }  // namespace vantor::win
