@@ -77,8 +77,8 @@ TEST(ProgramScope, EntriesClashOnlyWhereBothCanAct) {
       {{"cmd.exe", "cmd.exe"}, {"", ""}, false},  // never acts at all
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ScopesCanBothHold(c.a, c.b), c.both) << c.a.onlyIn << "|" << c.a.notIn << " vs " << c.b.onlyIn << "|"
-                                                   << c.b.notIn;
+    EXPECT_EQ(ScopesCanBothHold(c.a, c.b), c.both)
+        << c.a.onlyIn << "|" << c.a.notIn << " vs " << c.b.onlyIn << "|" << c.b.notIn;
     EXPECT_EQ(ScopesCanBothHold(c.b, c.a), c.both) << "swapped";
   }
 }

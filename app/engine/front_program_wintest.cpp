@@ -1,6 +1,6 @@
-#include "engine/front_program_win.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/front_program_win.h"
 
 namespace vantor {
 namespace {
