@@ -17,13 +17,19 @@ struct TextKey {
   std::string_view key;
   std::string TProg::*value;
 };
-constexpr TextKey kTextKeys[] = {{"Arguments", &TProg::Arguments}, {"StartIn", &TProg::StartIn},
-                                 {"RunAs", &TProg::RunAs},
+constexpr TextKey kTextKeys[] = {
+    {"Arguments", &TProg::Arguments},
+    {"StartIn", &TProg::StartIn},
+    {"OnlyIn", &TProg::OnlyIn},
+    {"NotIn", &TProg::NotIn},
+    {"RunAs", &TProg::RunAs},
 };
 // Every text that can have a twin: the block's, then the section's.
 constexpr TextKey kTwinKeys[] = {{"Name", &TProg::Name},           {"Path", &TProg::Path},
                                  {"FileName", &TProg::FileName},   {"SoundFN", &TProg::SoundFN},
                                  {"Arguments", &TProg::Arguments}, {"StartIn", &TProg::StartIn},
+                                 {"OnlyIn", &TProg::OnlyIn},
+                                 {"NotIn", &TProg::NotIn},
                                  {"RunAs", &TProg::RunAs},
 };
 bool Fits(const std::string& text, const CodePage& codePage) {

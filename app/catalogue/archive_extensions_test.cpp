@@ -19,6 +19,8 @@ TEST_F(ArchiveTest, ExtensionSectionRoundTrips) {
       "\r\n\r\n[EXTENSIONS]"
       "\r\n1.Arguments=--new-window \"%USERPROFILE%\\a b.txt\""
       "\r\n1.StartIn=..\\work"
+      "\r\n1.OnlyIn=cmd.exe; Code.exe"
+      "\r\n1.NotIn=putty"
       "\r\n1.Front=1"
       "\r\n1.Monitor=2"
       "\r\n3.Front=1"
@@ -28,6 +30,8 @@ TEST_F(ArchiveTest, ExtensionSectionRoundTrips) {
   const TProg& one = catalogue.entries[0];
   EXPECT_EQ(one.Arguments, "--new-window \"%USERPROFILE%\\a b.txt\"");
   EXPECT_EQ(one.StartIn, "..\\work");
+  EXPECT_EQ(one.OnlyIn, "cmd.exe; Code.exe");
+  EXPECT_EQ(one.NotIn, "putty");
   EXPECT_EQ(one.Front, 1);
   EXPECT_EQ(one.UnknownExtensions, std::vector<std::string>{"Monitor=2"});
   EXPECT_EQ(catalogue.entries[1].Arguments, "");
@@ -41,7 +45,7 @@ TEST_F(ArchiveTest, ExtensionSectionRoundTrips) {
   // Without new values nothing is added: the bytes are those of an archive
   // of a version that knows no section.
   for (TProg& entry : catalogue.entries) {
-    entry.Arguments = entry.StartIn = "";
+    entry.Arguments = entry.StartIn = entry.OnlyIn = entry.NotIn = "";
     entry.Front = 0;
     entry.UnknownExtensions.clear();
   }
@@ -150,7 +154,7 @@ TEST_F(ArchiveTest, BlocksOnlyReaderGetsTheSameEntries) {
   ASSERT_TRUE(DecodeEntryBlocks(withSection, blocksOnly, Style()));
   ASSERT_EQ(blocksOnly.size(), 2u);
   for (TProg& entry : entries) {
-    entry.Arguments = entry.StartIn = "";
+    entry.Arguments = entry.StartIn = entry.OnlyIn = entry.NotIn = "";
     entry.Front = 0;
     entry.UnknownExtensions.clear();
   }

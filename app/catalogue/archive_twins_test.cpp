@@ -63,6 +63,8 @@ TEST_F(ArchiveTwinTest, TextsThatDoNotFitGetATwin) {
   entry.SoundFN = kEAcuteUtf8;
   entry.Arguments = "-" + kEAcuteUtf8;
   entry.StartIn = kZheUtf8 + "\xF0\x9F\x98\x80";
+  entry.OnlyIn = "a" + kEuroUtf8 + ".exe; b.exe";
+  entry.NotIn = kEAcuteUtf8 + ".exe";
   catalogue.entries.push_back(entry);
   const std::string saved = Saved();
   const struct {
@@ -77,6 +79,8 @@ TEST_F(ArchiveTwinTest, TextsThatDoNotFitGetATwin) {
       {"SoundFN", "", "?", entry.SoundFN},
       {"Arguments", "1.Arguments=", "-?", entry.Arguments},
       {"StartIn", "1.StartIn=", kZhe1251 + "?", entry.StartIn},
+      {"OnlyIn", "1.OnlyIn=", "a?.exe; b.exe", entry.OnlyIn},
+      {"NotIn", "1.NotIn=", "?.exe", entry.NotIn},
   };
   for (const auto& f : fields) {
     EXPECT_NE(saved.find("\r\n" + f.line + f.bytes + "\r\n"), std::string::npos) << f.field;
@@ -92,6 +96,8 @@ TEST_F(ArchiveTwinTest, TextsThatDoNotFitGetATwin) {
   EXPECT_EQ(read.SoundFN, entry.SoundFN);
   EXPECT_EQ(read.Arguments, entry.Arguments);
   EXPECT_EQ(read.StartIn, entry.StartIn);
+  EXPECT_EQ(read.OnlyIn, entry.OnlyIn);
+  EXPECT_EQ(read.NotIn, entry.NotIn);
   EXPECT_TRUE(read.UnknownExtensions.empty());
   EXPECT_EQ(Saved(), saved);
 

@@ -21,6 +21,8 @@ void StoreOptions(TProg& entry, const EntryValues& values) {
   entry.Arguments = values.arguments;
   entry.StartIn = values.startIn;
   entry.RunAs = values.runAs;
+  entry.OnlyIn = values.onlyIn;
+  entry.NotIn = values.notIn;
 }
 
 bool ModifiersDiffer(const TProg& entry, const EntryValues& values) {
@@ -56,7 +58,8 @@ ExtensionFault FirstExtensionFault(const EntryValues& values) {
 }
 
 bool ValidEntryValues(const EntryValues& values) {
-  return FirstEntryFault(values).fault == EntryFault::None && FirstExtensionFault(values) == ExtensionFault::None;
+  return FirstEntryFault(values).fault == EntryFault::None && FirstExtensionFault(values) == ExtensionFault::None &&
+         FitsOnOneLine(values.onlyIn) && FitsOnOneLine(values.notIn);
 }
 
 bool Catalogue::InsertEntry(int index, const EntryValues& values, ProcessControl& processes,

@@ -29,6 +29,8 @@ struct EntryValues {
   std::string arguments;
   std::string startIn;
   std::string runAs = {};  // as TProg::RunAs
+  std::string onlyIn;
+  std::string notIn;
   // The yes/no options, row i standing for kEntryFlags[i].
   std::array<bool, kEntryFlagCount> flags{};
 

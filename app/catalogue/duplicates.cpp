@@ -3,6 +3,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "catalogue/program_scope.h"
+
 namespace vantor {
 
 namespace {
@@ -29,6 +31,20 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     start = end + 1;
   }
   return lines;
+}
+
+// Entries on the same keys clash only where both can act: a member is kept
+// when some other member's scope can hold together with its own.
+std::vector<int> ClashingMembers(const TProgArray& entries, const std::vector<int>& members) {
+  std::vector<int> kept;
+  for (const int member : members)
+    for (const int other : members)
+      if (other != member &&
+          ScopesCanBothHold(ProgramScope::Of(entries[member]), ProgramScope::Of(entries[other]))) {
+        kept.push_back(member);
+        break;
+      }
+  return kept;
 }
 
 }  // namespace
@@ -68,9 +84,13 @@ std::vector<DuplicateGroup> FindDuplicateGroups(const TProgArray& entries, Dupli
   std::vector<DuplicateGroup> groups;
   for (const int head : heads) {
     if (next[head] < 0) continue;
+    std::vector<int> members;
+    for (int member = head; member >= 0; member = next[member]) members.push_back(member);
+    if (search == DuplicateSearch::Keys) members = ClashingMembers(entries, members);
+    if (members.size() < 2) continue;
     DuplicateGroup group;
     group.shared = keys[head];
-    for (int member = head; member >= 0; member = next[member]) {
+    for (const int member : members) {
       if (search != DuplicateSearch::Names) group.names.push_back(entries[member].Name);
       group.positions.push_back(member + 1);
     }

@@ -19,6 +19,8 @@ std::string DuplicateKey(const TProg& entry, DuplicateSearch search);
 // from `firstIndex` on. A group starts at the first entry of its key and
 // lists the later ones in catalogue order; groups come in the order of their
 // first entries. One pass over the entries, however many groups there are.
+// The keys search lists an entry only when some other entry of its keys can
+// act in the same program in front (ScopesCanBothHold).
 std::vector<DuplicateGroup> FindDuplicateGroups(const TProgArray& entries, DuplicateSearch search,
                                                 int firstIndex);
 

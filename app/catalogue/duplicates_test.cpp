@@ -58,6 +58,23 @@ TEST(FindDuplicates, GroupsInCatalogueOrderWithExactKeys) {
   EXPECT_EQ(FindDuplicates({}, DuplicateSearch::Keys, 0, texts, kSymbols), "<12>");
 }
 
+// Entries on the same keys whose programs in front cannot both hold are no
+// duplicates: they are left out of their group, and a group of one goes.
+TEST(FindDuplicates, KeysSharedInDifferentProgramsAreNotListed) {
+  const LanguageTexts texts = Texts();
+  TProgArray keys = {Entry("Term", "", "", "[Ctrl+T]"), Entry("Edit", "", "", "[Ctrl+T]"),
+                     Entry("Calc", "", "", "[Ctrl+T]")};
+  keys[0].OnlyIn = "cmd.exe";
+  keys[1].NotIn = "cmd.exe; calc.exe";
+  keys[2].OnlyIn = "calc.exe";
+  EXPECT_EQ(FindDuplicates(keys, DuplicateSearch::Keys, 0, texts, kSymbols), "<12>");
+  keys[2].OnlyIn = "calc.exe; cmd.exe";  // now clashes with Term in cmd.exe
+  EXPECT_EQ(FindDuplicates(keys, DuplicateSearch::Keys, 0, texts, kSymbols),
+            "<11>\r1. <14>Term, Calc\r<16>[Ctrl+T]\r<17>2\r<18>1; 3\r");
+  // The other searches do not look at the programs in front.
+  EXPECT_EQ(FindDuplicateGroups(keys, DuplicateSearch::Paths, 0).size(), 1u);
+}
+
 // What an entry passes to its program, or where it starts it, does not make
 // another program of it.
 TEST(FindDuplicates, LaunchValuesAreNotPartOfTheProgram) {

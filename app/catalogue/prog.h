@@ -52,6 +52,10 @@ struct TProg {
   // the elevation prompt, "user" as the desktop's user. Any other value (a
   // newer version's) is kept as read and acts as "".
   std::string RunAs;
+  // The programs in front in which the entry fires: one of OnlyIn (when it
+  // names any) and none of NotIn; file names separated by ';'.
+  std::string OnlyIn;
+  std::string NotIn;
   // Lines of that section this version does not know, as "Key=Value", kept
   // with their entry so that a newer version's values survive a save.
   std::vector<std::string> UnknownExtensions;

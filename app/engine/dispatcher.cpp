@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "catalogue/program_scope.h"
 #include "engine/hook_abi.h"
 #include "engine/trace.h"
 #include "i18n/composed_messages.h"
@@ -127,6 +128,18 @@ bool PauseTakesThePress(const KeySnapshot& held, int firing, const DispatchView&
          FullScreenInFront(*services.notificationState);
 }
 
+// The entry the held keys select in the program in front, which is asked for
+// once, only when a held entry or the pause list needs it. While a program of
+// the pause list is in front no combination acts (the typed key has reached
+// it anyway: the hook never swallows a key).
+int FiringInFrontProgram(const TProgArray& entries, const KeySnapshot& held, const DispatchView& view,
+                         DispatchServices& services) {
+  FrontNameOnce front(services.frontProgram);
+  const int firing = FindFiringEntry(entries, held, front);
+  if (firing == kNoEntry || view.pauseWhenFront.empty()) return firing;
+  return ListNamesProgram(view.pauseWhenFront, front.Get()) ? kNoEntry : firing;
+}
+
 }  // namespace
 
 void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const DispatchView& view,
@@ -145,7 +158,7 @@ void HandleKeyEvent(const TProgArray& entries, const KeyEvent& event, const Disp
   // nothing (nearly every key typed) takes no process snapshot.
   KeySnapshot held = TakeKeySnapshot(services.keys);
   ApplyHookKeys(event, held);
-  const int firing = FindFiringEntry(entries, held);
+  const int firing = FiringInFrontProgram(entries, held, view, services);
   if (PauseTakesThePress(held, firing, view, services)) return;
   TraceMark(TracePoint::DecisionMade);
   if (firing == kNoEntry) return;

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "catalogue/prog.h"
 #include "engine/command_line.h"
 #include "engine/foreground_handoff.h"
+#include "engine/front_program.h"
 #include "engine/front_window.h"
 #include "engine/full_screen.h"
 #include "engine/key_event.h"
@@ -64,6 +66,10 @@ struct DispatchServices {
   // Asked, when an entry's combination is held, whether a full-screen program
   // is in front (DispatchView::pauseFullScreen).
   NotificationStateQuery* notificationState = nullptr;
+  // The program in front, for entries limited to some programs and for the
+  // programs that pause every combination. Without it no program counts as
+  // in front.
+  FrontProgram* frontProgram = nullptr;
 };
 
 // What the main window knows at the moment of the event.
@@ -73,6 +79,9 @@ struct DispatchView {
   // The pause combination (an entry's key fields), or null for none.
   const TProg* pauseCombination = nullptr;
   bool pauseFullScreen = false;  // no entry acts while a full-screen program is in front
+  // While one of these programs is in front no combination acts
+  // (PauseWhenFront: file names separated by ';').
+  std::string_view pauseWhenFront{};
 };
 
 // Handles one key-event message.

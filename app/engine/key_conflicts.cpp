@@ -93,10 +93,18 @@ std::array<std::uint8_t, kKeySlots> HeldCodes(const Combination& combination) {
   return codes;
 }
 
+std::array<std::uint8_t, kKeySlots> EntryCodes(const TProg& entry) {
+  Combination keys;
+  keys.modifiers = entry.Key;
+  keys.mainKey = entry.KeyCode[kMainKeySlot];
+  return HeldCodes(keys);
+}
+
 int EntryWithTheSameKeys(const Combination& combination, const TProgArray& entries, int editedIndex) {
   const auto codes = HeldCodes(combination);
   for (std::size_t i = 0; i < entries.size(); ++i)
-    if (static_cast<int>(i) != editedIndex && HeldCodes(Combination::Of(entries[i])) == codes)
+    if (static_cast<int>(i) != editedIndex && EntryCodes(entries[i]) == codes &&
+        ScopesCanBothHold(combination.scope, ProgramScope::Of(entries[i])))
       return static_cast<int>(i);
   return -1;
 }
@@ -107,6 +115,7 @@ Combination Combination::Of(const TProg& entry) {
   Combination combination;
   combination.modifiers = entry.Key;
   combination.mainKey = entry.KeyCode[kMainKeySlot];
+  combination.scope = ProgramScope::Of(entry);
   return combination;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/program_scope.h"
 #include "catalogue/prog.h"
 #include "i18n/language_texts.h"
 
@@ -17,6 +18,9 @@ namespace vantor {
 struct Combination {
   std::array<std::uint8_t, kModifierSlots> modifiers{};
   std::uint8_t mainKey = 0;
+  // The programs in front it acts in: entries on the same keys clash only
+  // where both can act.
+  ProgramScope scope;
 
   static Combination Of(const TProg& entry);
   bool Empty() const;
@@ -51,10 +55,11 @@ struct KeyConflict {
 
 // Every clash of `combination`, in the order above. The entry at
 // `editedIndex` (-1: none) is the one being edited and is not compared with
-// itself. Two entries clash when they hold the same keys, in whatever slots:
-// the first one would always fire. An empty combination clashes with nothing.
-// The pause combination (empty: none) comes first: it is matched before every
-// entry, so an entry on its keys never fires.
+// itself. Two entries clash when they hold the same keys, in whatever slots,
+// and some program in front lets both act: there the first one would always
+// fire. An empty combination clashes with nothing. The pause combination
+// (empty: none) comes first: it is matched before every entry, so an entry on
+// its keys never fires.
 std::vector<KeyConflict> FindKeyConflicts(const Combination& combination, const TProgArray& entries, int editedIndex,
                                           KeyboardProbe& probe, const Combination& pauseCombination = {});
 

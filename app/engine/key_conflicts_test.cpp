@@ -232,6 +232,22 @@ TEST(KeyConflicts, OtherEntryWithTheSameKeys) {
   EXPECT_EQ(ConflictWarning(found, entries, texts), "Same keys as entry 1: Mail");
 }
 
+// Entries on the same keys that act in different programs in front do not clash.
+TEST(KeyConflicts, SameKeysClashOnlyWhereBothEntriesCanAct) {
+  FakeProbe probe;
+  TProgArray entries = {EntryWith("Terminal", Keys({kLeftCtrl}, 'T')), EntryWith("Editor", Keys({kLeftCtrl}, 'T'))};
+  entries[0].OnlyIn = "cmd.exe";
+  entries[1].NotIn = "cmd.exe";
+  EXPECT_TRUE(FindKeyConflicts(Combination::Of(entries[1]), entries, 1, probe).empty());
+  EXPECT_TRUE(FindKeyConflicts(Combination::Of(entries[0]), entries, 0, probe).empty());
+  Combination everywhere = Keys({kLeftCtrl}, 'T');
+  const std::vector<KeyConflict> found = FindKeyConflicts(everywhere, entries, -1, probe);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].entryIndex, 0);
+  everywhere.scope = {"notepad.exe", ""};
+  EXPECT_EQ(FindKeyConflicts(everywhere, entries, -1, probe)[0].entryIndex, 1);
+}
+
 TEST(KeyConflicts, WarningNamesTheFirstClashInThePacksWords) {
   LanguageTexts texts;
   const TProgArray entries = {EntryWith("Mail", Keys({kLeftWin}, 'E'))};

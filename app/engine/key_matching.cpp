@@ -1,5 +1,7 @@
 #include "engine/key_matching.h"
 
+#include "catalogue/program_scope.h"
+
 namespace vantor {
 
 namespace {
@@ -51,13 +53,21 @@ bool CombinationHeld(const TProg& entry, const KeySnapshot& snapshot) {
   return Held(entry, snapshot, CountedKeys(snapshot));
 }
 
-int FindFiringEntry(const TProgArray& entries, const KeySnapshot& snapshot) {
+int FindFiringEntry(const TProgArray& entries, const KeySnapshot& snapshot, FrontNameOnce& front) {
   const CountedKeys counted(snapshot);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const TProg& entry = entries[i];
-    if (!entry.NotRun && Held(entry, snapshot, counted)) return static_cast<int>(i);
+    if (entry.NotRun || !Held(entry, snapshot, counted)) continue;
+    // An entry out of its scope is passed over like a switched-off one: the
+    // next entry on the same keys may act in this program.
+    if (!HasProgramScope(entry) || ScopeHolds(entry, front.Get())) return static_cast<int>(i);
   }
   return kNoEntry;
+}
+
+int FindFiringEntry(const TProgArray& entries, const KeySnapshot& snapshot) {
+  FrontNameOnce none(nullptr);
+  return FindFiringEntry(entries, snapshot, none);
 }
 
 int FindFiringEntry(const TProgArray& entries, KeyStateReader& keys) {

@@ -6,6 +6,7 @@
 
 #include "catalogue/key_codes.h"
 #include "catalogue/prog.h"
+#include "engine/front_program.h"
 
 namespace vantor {
 
@@ -38,9 +39,13 @@ bool CombinationHeld(const TProg& entry, const KeySnapshot& snapshot);
 
 constexpr int kNoEntry = -1;
 
-// Index of the first entry whose combination is held and that is not NotRun,
-// or kNoEntry. All entries are judged against one snapshot.
+// Index of the first entry whose combination is held, that is not NotRun and
+// whose programs in front (OnlyIn, NotIn) let it fire, or kNoEntry. All
+// entries are judged against one snapshot; the front program is asked for
+// only when a held entry has such a list. Without `front` no program is in
+// front: an OnlyIn entry never fires.
 int FindFiringEntry(const TProgArray& entries, KeyStateReader& keys);
 int FindFiringEntry(const TProgArray& entries, const KeySnapshot& snapshot);
+int FindFiringEntry(const TProgArray& entries, const KeySnapshot& snapshot, FrontNameOnce& front);
 
 }  // namespace vantor

@@ -64,6 +64,11 @@ enum class AddedText {
   PauseFullScreenCheck,
   PauseWhenFrontLabel,
   PickProgramButton,
+  OnlyInLabel,       // an entry's programs in front
+  NotInLabel,
+  ProgramListHint,
+  PickProgramButton,
+  BadProgramName,    // + a blank and the name
   Count,
 };
 
@@ -127,6 +132,12 @@ inline constexpr AddedTextKey kAddedTextKeys[] = {
     {"GUI", "PauseFullScreenCheck", "Pause while a full-screen program is in front"},
     {"GUI", "PauseWhenFrontLabel", "Pause while one of these programs is in front (separated by ;):"},
     {"GUI", "PickProgramButton", "Pick..."},
+    {"GUI", "OnlyInLabel", "Only while one of these programs is in front:"},
+    {"GUI", "NotInLabel", "Not while one of these programs is in front:"},
+    {"GUI", "ProgramListHint", "File names separated by ; (e.g. notepad.exe; cmd.exe)"},
+    {"GUI", "PickProgramButton", "Pick..."},
+    {"MESSAGES", "BadProgramName",
+     "A program file name cannot hold \\ / : * ? \" < > | or control characters:"},
 };
 static_assert(sizeof(kAddedTextKeys) / sizeof(kAddedTextKeys[0]) == static_cast<std::size_t>(AddedText::Count),
               "one key for each added text");

@@ -20,6 +20,7 @@ App::App(win::HookChannel& channel, win::HookLibrary& library, const StartState&
   dispatch_.pause = &pause_;
   dispatch_.notificationState = &notificationState_;
   pause_.OnChange([this](bool paused) { ShowPaused(paused); });
+  dispatch_.frontProgram = &frontProgram_;
 }
 
 // The window goes before the controls its panels own, on every path.
@@ -79,6 +80,7 @@ void App::OnKeyEvent(WPARAM wParam, LPARAM lParam) {
   view.windowVisible = window_.Visible();
   view.pauseCombination = &PauseCombinationNow();
   view.pauseFullScreen = settings_.Flag(SettingId::PauseFullScreen);
+  view.pauseWhenFront = settings_.Text(SettingId::PauseWhenFront);
   HandleKeyEvent(catalogue_.entries, win::KeyEventOf(wParam, lParam), view, dispatch_);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/dispatcher.h"
 #include "engine/environment_win.h"
 #include "engine/full_screen_win.h"
+#include "engine/front_program_win.h"
 #include "engine/hook_channel_win.h"
 #include "engine/key_state_win.h"
 #include "engine/launcher.h"
@@ -146,6 +147,7 @@ class App final : private WindowEvents,
   ForegroundHandoff handoff_{foregroundRights_};
   win::ProcessEnvironment environment_;
   win::UserDesktopWindows desktopWindows_;
+  win::ForegroundProgram frontProgram_;
   // Processes are created on the worker; it tells the window when one is done.
   HWND startsWindow_ = nullptr;
   StartWorker starts_{starter_, &foregroundRights_,

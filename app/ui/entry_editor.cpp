@@ -49,6 +49,7 @@ std::string EntryEditor::KeyConflictText(KeyboardProbe& probe) const {
   for (int slot = 0; slot < kModifierSlots; ++slot)
     keys.modifiers[slot] = static_cast<std::uint8_t>(IndexOr(c_.fields, ModifierBox(slot), kNoModifier));
   keys.mainKey = capturedKey_;
+  keys.scope = {launch_.onlyIn, launch_.notIn};
   const int edited = newEntryMode_ ? -1 : editRow_ - 1;
   const Combination pause =
       Combination::Of(PauseCombination(PauseKeysFromText(c_.settings.Text(SettingId::PauseKeys))));

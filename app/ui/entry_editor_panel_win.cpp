@@ -136,8 +136,10 @@ void EntryEditorPanel::SelectionChanged() {
 void EntryEditorPanel::OpenLaunchOptions() {
   LaunchOptionsDialog dialog;
   const bool notCopy = c_.entryOptions[1].Checked();
-  if (const auto taken = dialog.Run(window_, s_.boxes, s_.texts.added, editor_.Launch(), notCopy))
+  if (const auto taken = dialog.Run(window_, s_.boxes, s_.texts.added, editor_.Launch(), notCopy)) {
     editor_.SetLaunch(*taken);
+    ShowKeyWarning();  // the programs in front decide which entries clash
+  }
   c_.launchOptionsButton.Focus();
 }
 

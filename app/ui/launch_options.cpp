@@ -1,5 +1,7 @@
 #include "ui/launch_options.h"
 
+#include "catalogue/program_scope.h"
+
 namespace vantor {
 
 namespace {
@@ -12,6 +14,8 @@ LaunchOptions LaunchOptions::Of(const TProg& entry) {
   LaunchOptions options{entry.Arguments, entry.StartIn};
   options.runAs = entry.RunAs;
   for (std::size_t i = 0; i < kLaunchFlagCount; ++i) options.flags[i] = entry.*LaunchFlag(i).field != 0;
+  options.onlyIn = entry.OnlyIn;
+  options.notIn = entry.NotIn;
   return options;
 }
 
@@ -19,17 +23,22 @@ void LaunchOptions::CopyTo(EntryValues& values) const {
   values.arguments = arguments;
   values.startIn = startIn;
   values.runAs = runAs;
+  values.onlyIn = onlyIn;
+  values.notIn = notIn;
   // Front is kept without NotCopy too, though acted on only with it.
   for (std::size_t i = 0; i < kLaunchFlagCount; ++i) values.flags[kBlockFlagCount + i] = flags[i];
 }
 
 bool LaunchOptions::operator==(const LaunchOptions& other) const {
-  return flags == other.flags && arguments == other.arguments && startIn == other.startIn && runAs == other.runAs;
+  return flags == other.flags && arguments == other.arguments && startIn == other.startIn &&
+         onlyIn == other.onlyIn && notIn == other.notIn && runAs == other.runAs;
 }
 
 void ShowLaunchOptions(LaunchOptionsFields& fields, const LaunchOptions& options, bool notCopy) {
   fields.SetText(LaunchText::Arguments, options.arguments);
   fields.SetText(LaunchText::StartIn, options.startIn);
+  fields.SetText(LaunchText::OnlyIn, options.onlyIn);
+  fields.SetText(LaunchText::NotIn, options.notIn);
   for (std::size_t i = 0; i < kLaunchFlagCount; ++i) {
     fields.SetChecked(i, options.flags[i]);
     fields.EnableCheck(i, notCopy || !LaunchFlag(i).onlyWithNotCopy);
@@ -48,11 +57,21 @@ std::optional<LaunchOptions> AcceptLaunchOptions(LaunchOptionsFields& fields, co
     options.runAs = shown.runAs;
   else if (runAs < kRunAsChoiceCount)
     options.runAs = kRunAsValues[runAs];
+  options.onlyIn = fields.Text(LaunchText::OnlyIn);
+  options.notIn = fields.Text(LaunchText::NotIn);
   for (LaunchText box : {LaunchText::Arguments, LaunchText::StartIn})
     if (HoldsLineBreak(fields.Text(box))) {
       fields.Focus(box);
       return std::nullopt;
     }
+  for (LaunchText box : {LaunchText::OnlyIn, LaunchText::NotIn}) {
+    const std::string bad = FirstBadProgramName(fields.Text(box));
+    if (!bad.empty()) {
+      fields.RefuseProgramName(box, bad);
+      fields.Focus(box);
+      return std::nullopt;
+    }
+  }
   return options;
 }
 

@@ -20,6 +20,9 @@ struct LaunchOptions {
   // The yes/no launch options: flags[i] stands for LaunchFlag(i), Front first.
   std::array<bool, kLaunchFlagCount> flags{};
   std::string runAs = {};  // as TProg::RunAs
+  // The programs in front the entry fires in, and those it does not.
+  std::string onlyIn{};
+  std::string notIn{};
 
   static LaunchOptions Of(const TProg& entry);
   // Copies them into the values the catalogue stores.
@@ -28,7 +31,12 @@ struct LaunchOptions {
   bool operator!=(const LaunchOptions& other) const { return !(*this == other); }
 };
 
-enum class LaunchText : std::uint8_t { Arguments, StartIn };
+enum class LaunchText : std::uint8_t {
+  Arguments,
+  StartIn,
+  OnlyIn,
+  NotIn,
+};
 
 class LaunchOptionsFields {
  public:
@@ -43,6 +51,8 @@ class LaunchOptionsFields {
   // The "run as" list: its index is a RunAsChoice.
   virtual std::size_t RunAsIndex() const = 0;
   virtual void SetRunAsIndex(std::size_t index) = 0;
+  // Tells the user that `name` in `box` is no program file name.
+  virtual void RefuseProgramName(LaunchText box, const std::string& name) = 0;
 };
 
 // Fills the dialog. A flag that acts only with "only one copy" (Front) can be
@@ -52,7 +62,8 @@ class LaunchOptionsFields {
 void ShowLaunchOptions(LaunchOptionsFields& fields, const LaunchOptions& options, bool notCopy);
 
 // The dialog's values when OK may close it; nullopt with the box that holds a
-// line break focused (the archive keeps one value per line). A "run as" value
+// line break focused (the archive keeps one value per line), or with a
+// program list's first bad name refused and its box focused. A "run as" value
 // this version does not know, shown as the first choice, stays as it was while
 // that choice stays.
 std::optional<LaunchOptions> AcceptLaunchOptions(LaunchOptionsFields& fields, const LaunchOptions& shown);

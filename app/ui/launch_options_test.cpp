@@ -23,11 +23,13 @@ class FakeLaunchFields : public LaunchOptionsFields {
   void EnableCheck(std::size_t check, bool enabled) override { enabled_.at(check) = enabled; }
   std::size_t RunAsIndex() const override { return runAs; }
   void SetRunAsIndex(std::size_t index) override { runAs = index; }
+  void RefuseProgramName(LaunchText box, const std::string& name) override { refused.emplace_back(box, name); }
 
   std::map<LaunchText, std::string> texts;
   std::array<bool, kLaunchFlagCount> checks{}, enabled_{};
   LaunchText focused = LaunchText::StartIn;
   std::size_t runAs = 99;
+  std::vector<std::pair<LaunchText, std::string>> refused;
 };
 
 constexpr std::size_t kFront = EntryFlagIndex(&TProg::Front) - kBlockFlagCount;
@@ -124,10 +126,45 @@ TEST(LaunchOptionsDialog, RefusesLineBreaksAndFocusesTheirBox) {
   }
 }
 
+// The program lists go through the dialog to the catalogue's values; a name
+// no file can have keeps the dialog open, names itself and takes the focus.
+TEST(LaunchOptionsDialog, ProgramListsTravelAndBadNamesAreRefused) {
+  TProg entry;
+  entry.OnlyIn = "cmd.exe; putty";
+  entry.NotIn = "x.exe";
+  const LaunchOptions options = LaunchOptions::Of(entry);
+  FakeLaunchFields fields;
+  ShowLaunchOptions(fields, options, false);
+  EXPECT_EQ(fields.texts[LaunchText::OnlyIn], "cmd.exe; putty");
+  EXPECT_EQ(fields.texts[LaunchText::NotIn], "x.exe");
+  std::optional<LaunchOptions> taken = AcceptLaunchOptions(fields);
+  ASSERT_TRUE(taken.has_value());
+  EntryValues values;
+  taken->CopyTo(values);
+  EXPECT_EQ(values.onlyIn, "cmd.exe; putty");
+  EXPECT_EQ(values.notIn, "x.exe");
+
+  fields.texts[LaunchText::NotIn] = "x.exe; C:\\y.exe";
+  EXPECT_FALSE(AcceptLaunchOptions(fields).has_value());
+  EXPECT_EQ(fields.refused, (std::vector<std::pair<LaunchText, std::string>>{{LaunchText::NotIn, "C:\\y.exe"}}));
+  EXPECT_EQ(fields.focused, LaunchText::NotIn);
+  LaunchOptions changed = options;
+  changed.notIn = "y.exe";
+  EXPECT_NE(changed, options);  // the editor's Save light follows the lists
+}
+
 TEST(LaunchOptionsLayout, EveryControlLiesInsideTheClientAreaAtEveryScale) {
   namespace layout = launch_layout;
   std::vector<PixelBox> boxes{layout::kArgumentsLabel, layout::kArguments, layout::kStartInLabel, layout::kStartIn,
                               layout::kRunAsLabel, layout::kRunAs, layout::kOk, layout::kCancel};
+  const PixelBox scope[] = {layout::kOnlyInLabel, layout::kOnlyIn, layout::kOnlyInPick, layout::kNotInLabel,
+                            layout::kNotIn, layout::kNotInPick, layout::kScopeHint};
+  boxes.insert(boxes.end(), std::begin(scope), std::end(scope));
+  // The program lists lie between the "run as" row and the buttons.
+  for (const PixelBox& box : scope) {
+    EXPECT_GE(box.y, layout::kRunAs.y + 23);  // the closed drop-down list is about 21 high
+    EXPECT_LE(box.y + box.height, layout::kOk.y);
+  }
   for (std::size_t row = 0; row < kLaunchFlagCount; ++row) boxes.push_back(layout::Check(row));
   for (int dpi : {96, 120, 144, 168, 192, 216, 240, 288})
     for (const PixelBox& box : boxes)
@@ -136,8 +173,7 @@ TEST(LaunchOptionsLayout, EveryControlLiesInsideTheClientAreaAtEveryScale) {
   // The buttons sit below the last check box, and the "run as" row between.
   const PixelBox last = layout::Check(kLaunchFlagCount - 1);
   EXPECT_GE(layout::kRunAsLabel.y, last.y + last.height);
-  EXPECT_GE(layout::kOk.y, layout::kRunAs.y + 23);  // the closed drop-down list is about 21 high
-  EXPECT_EQ(ScaleToDpi(layout::kClient, 144), (PixelSize{480, 225 + 30 * layout::kMoreRows + 42}));
+  EXPECT_EQ(ScaleToDpi(layout::kClient, 144), (PixelSize{480, 225 + 30 * layout::kMoreRows + 42 + 162}));
 }
 
 }  // namespace

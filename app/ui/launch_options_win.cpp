@@ -1,6 +1,10 @@
 #include "ui/launch_options_win.h"
 
+#include "base/wide_text_win.h"
+#include "catalogue/program_scope.h"
 #include "ui/launch_options_layout.h"
+#include "ui/program_picker.h"
+#include "ui/program_picker_win.h"
 #include "win/dpi_win.h"
 
 namespace vantor {
@@ -44,6 +48,7 @@ bool LaunchOptionsDialog::CreateControls(const AddedTexts& texts) {
   ok = ok && runAs_.Create(self, layout::kRunAs, 41, font);
   for (AddedText choice : {AddedText::RunAsAsked, AddedText::RunAsAdmin, AddedText::RunAsUser})
     if (ok) runAs_.Append(texts[choice]);
+  ok = ok && CreateScopeControls(texts);
   ok = ok && ok_.Create(self, texts[AddedText::OkButton], layout::kOk, IDOK, font);
   ok = ok && cancel_.Create(self, texts[AddedText::CancelButton], layout::kCancel, IDCANCEL, font);
   if (!ok) return false;
@@ -53,6 +58,53 @@ bool LaunchOptionsDialog::CreateControls(const AddedTexts& texts) {
   };
   cancel_.onClick = [this] { done_ = true; };
   return true;
+}
+
+bool LaunchOptionsDialog::CreateScopeControls(const AddedTexts& texts) {
+  HWND self = Handle();
+  HFONT font = font_;
+  win::EditBox::Options line;
+  line.swallowEnterAndEsc = false;
+  using win::Label;
+  texts_ = &texts;
+  bool ok = onlyInLabel_.Create(self, texts[AddedText::OnlyInLabel], layout::kOnlyInLabel, 60, font, Label::kLeft);
+  ok = ok && onlyIn_.Create(self, layout::kOnlyIn, 61, font, line);
+  ok = ok && pickOnlyIn_.Create(self, texts[AddedText::PickProgramButton], layout::kOnlyInPick, 62, font);
+  ok = ok && notInLabel_.Create(self, texts[AddedText::NotInLabel], layout::kNotInLabel, 63, font, Label::kLeft);
+  ok = ok && notIn_.Create(self, layout::kNotIn, 64, font, line);
+  ok = ok && pickNotIn_.Create(self, texts[AddedText::PickProgramButton], layout::kNotInPick, 65, font);
+  ok = ok && scopeHint_.Create(self, texts[AddedText::ProgramListHint], layout::kScopeHint, 66, font, Label::kLeft);
+  if (!ok) return false;
+  pickOnlyIn_.onClick = [this] { PickInto(LaunchText::OnlyIn, pickOnlyIn_); };
+  pickNotIn_.onClick = [this] { PickInto(LaunchText::NotIn, pickNotIn_); };
+  return true;
+}
+
+win::EditBox& LaunchOptionsDialog::Box(LaunchText box) const {
+  switch (box) {
+    case LaunchText::Arguments: return const_cast<win::EditBox&>(arguments_);
+    case LaunchText::StartIn: return const_cast<win::EditBox&>(startIn_);
+    case LaunchText::OnlyIn: return const_cast<win::EditBox&>(onlyIn_);
+    case LaunchText::NotIn: return const_cast<win::EditBox&>(notIn_);
+  }
+  return const_cast<win::EditBox&>(arguments_);
+}
+
+void LaunchOptionsDialog::PickInto(LaunchText box, const win::PushButton& button) {
+  RECT below{};
+  GetWindowRect(button.Handle(), &below);
+  const std::string picked = win::PickOpenProgram(Handle(), {below.left, below.bottom});
+  if (picked.empty()) return;
+  SetText(box, AppendProgramName(Text(box), picked));
+  Box(box).Focus();
+}
+
+// The box is owned by the dialog: one owned by the main window would enable
+// it again when it closes.
+void LaunchOptionsDialog::RefuseProgramName(LaunchText, const std::string& name) {
+  if (!texts_) return;
+  MessageBoxW(Handle(), win::Wide(BadProgramNameMessage(*texts_, name)).c_str(),
+              win::Wide((*texts_)[AddedText::LaunchOptionsTitle]).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 bool LaunchOptionsDialog::CreateWindowAt(HWND owner, const std::string& title) {

@@ -44,9 +44,11 @@ class LaunchOptionsDialog : private win::Window, private LaunchOptionsFields {
     Box(box).Focus();
     Box(box).SelectAll();
   }
-  win::EditBox& Box(LaunchText box) const {
-    return box == LaunchText::Arguments ? const_cast<win::EditBox&>(arguments_) : const_cast<win::EditBox&>(startIn_);
-  }
+  void RefuseProgramName(LaunchText box, const std::string& name) override;
+  win::EditBox& Box(LaunchText box) const;
+  bool CreateScopeControls(const AddedTexts& texts);
+  // Appends the program of a window picked from the open ones to `box`.
+  void PickInto(LaunchText box, const win::PushButton& button);
 
   win::Label argumentsLabel_, startInLabel_;
   win::EditBox arguments_, startIn_;
@@ -54,6 +56,10 @@ class LaunchOptionsDialog : private win::Window, private LaunchOptionsFields {
   win::Label runAsLabel_;
   win::DropDownList runAs_;
   LaunchOptions shown_;
+  win::Label onlyInLabel_, notInLabel_, scopeHint_;
+  win::EditBox onlyIn_, notIn_;
+  win::PushButton pickOnlyIn_, pickNotIn_;
+  const AddedTexts* texts_ = nullptr;
   win::PushButton ok_, cancel_;
   HFONT font_ = nullptr;
   bool done_ = false;
