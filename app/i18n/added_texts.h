@@ -67,7 +67,6 @@ enum class AddedText {
   OnlyInLabel,       // an entry's programs in front
   NotInLabel,
   ProgramListHint,
-  PickProgramButton,
   BadProgramName,    // + a blank and the name
   Count,
 };
@@ -135,7 +134,6 @@ inline constexpr AddedTextKey kAddedTextKeys[] = {
     {"GUI", "OnlyInLabel", "Only while one of these programs is in front:"},
     {"GUI", "NotInLabel", "Not while one of these programs is in front:"},
     {"GUI", "ProgramListHint", "File names separated by ; (e.g. notepad.exe; cmd.exe)"},
-    {"GUI", "PickProgramButton", "Pick..."},
     {"MESSAGES", "BadProgramName",
      "A program file name cannot hold \\ / : * ? \" < > | or control characters:"},
 };

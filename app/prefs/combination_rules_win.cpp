@@ -1,9 +1,13 @@
 #include "prefs/combination_rules_win.h"
 
+#include "base/wide_text_win.h"
 #include "catalogue/key_codes.h"
+#include "catalogue/program_scope.h"
 #include "engine/key_conflicts.h"
 #include "engine/keyboard_probe_win.h"
 #include "ui/key_capture_win.h"
+#include "ui/program_picker.h"
+#include "ui/program_picker_win.h"
 #include "win/dpi_win.h"
 
 namespace vantor {
@@ -32,11 +36,27 @@ POINT CentredOver(HWND owner, SIZE size) {
   return {over.left + (over.right - over.left - size.cx) / 2, over.top + (over.bottom - over.top - size.cy) / 2};
 }
 
-// Not wired yet: the check of the programs' names and the menu of open
-// windows that picks one come with the per-program scope. Until then every
-// list is accepted and Pick adds nothing.
-bool PauseWhenFrontAccepted(const std::string& /*programs*/) { return true; }
-void PickProgramInFront(win::EditBox& /*programs*/) {}
+// A list with a name no file can have is refused with a box that names it.
+// The box is owned by the dialog: one owned by the main window would enable
+// it again when it closes.
+bool PauseWhenFrontAccepted(HWND dialog, const std::string& programs, const LanguageTexts& texts) {
+  const std::string fault = ProgramListFault(programs, texts.added);
+  if (fault.empty()) return true;
+  MessageBoxW(dialog, win::Wide(fault).c_str(), win::Wide(texts.added[AddedText::CombinationRulesTitle]).c_str(),
+              MB_OK | MB_ICONWARNING);
+  return false;
+}
+
+// The menu of the open windows' programs drops below the Pick button; the
+// picked file name joins the list.
+void PickProgramInFront(HWND dialog, const win::PushButton& pick, win::EditBox& programs) {
+  RECT below{};
+  GetWindowRect(pick.Handle(), &below);
+  const std::string picked = win::PickOpenProgram(dialog, {below.left, below.bottom});
+  if (picked.empty()) return;
+  programs.SetText(AppendProgramName(programs.Text(), picked));
+  programs.Focus();
+}
 
 }  // namespace
 
@@ -89,7 +109,7 @@ bool CombinationRulesDialog::CreateControls(const LanguageTexts& texts) {
   ok = ok && cancel_.Create(self, added[AddedText::CancelButton], kCancel, IDCANCEL, font);
   if (!ok) return false;
   WireKeyCapture();
-  pick_.onClick = [this] { PickProgramInFront(front_); };
+  pick_.onClick = [this] { PickProgramInFront(Handle(), pick_, front_); };
   ok_.onClick = [this] { Accept(); };
   cancel_.onClick = [this] { done_ = true; };
   return true;
@@ -160,7 +180,7 @@ void CombinationRulesDialog::ShowKeyWarning() {
 
 void CombinationRulesDialog::Accept() {
   CombinationRules rules = Taken();
-  if (!PauseWhenFrontAccepted(rules.pauseWhenFront)) {
+  if (!PauseWhenFrontAccepted(Handle(), rules.pauseWhenFront, *texts_)) {
     front_.Focus();
     return;
   }

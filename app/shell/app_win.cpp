@@ -123,9 +123,10 @@ bool App::ReloadCatalogue() {
   return true;
 }
 
-// The pause of all combinations is not in this version: /pause and /resume
-// are refused as not available until it is wired in here.
-bool App::SetPaused(bool) { return false; }
+bool App::SetPaused(bool paused) {
+  pause_.Set(paused);
+  return true;
+}
 
 void App::PostCarryOut(const SwitchRequest& request) {
   PostMessageW(window_.Handle(), kSwitchMessage, static_cast<WPARAM>(request.which), request.argument);

@@ -61,10 +61,9 @@ class App final : private WindowEvents,
   // Key preview: a key-down that is a window shortcut queues the shortcut's flow.
   void PreviewKey(const MSG& message);
   HWND Window() const { return window_.Handle(); }
-  // The combinations' pause, which the pause combination switches too. It
-  // leaves processing and the hook as they are.
+  // The combinations' pause, which the pause combination and the /pause and
+  // /resume switches set. It leaves processing and the hook as they are.
   bool Paused() const { return pause_.Paused(); }
-  void SetPaused(bool paused) { pause_.Set(paused); }
 
  private:
   // app_win.cpp

@@ -137,7 +137,7 @@ TEST(LaunchOptionsDialog, ProgramListsTravelAndBadNamesAreRefused) {
   ShowLaunchOptions(fields, options, false);
   EXPECT_EQ(fields.texts[LaunchText::OnlyIn], "cmd.exe; putty");
   EXPECT_EQ(fields.texts[LaunchText::NotIn], "x.exe");
-  std::optional<LaunchOptions> taken = AcceptLaunchOptions(fields);
+  std::optional<LaunchOptions> taken = AcceptLaunchOptions(fields, {});
   ASSERT_TRUE(taken.has_value());
   EntryValues values;
   taken->CopyTo(values);
@@ -145,7 +145,7 @@ TEST(LaunchOptionsDialog, ProgramListsTravelAndBadNamesAreRefused) {
   EXPECT_EQ(values.notIn, "x.exe");
 
   fields.texts[LaunchText::NotIn] = "x.exe; C:\\y.exe";
-  EXPECT_FALSE(AcceptLaunchOptions(fields).has_value());
+  EXPECT_FALSE(AcceptLaunchOptions(fields, {}).has_value());
   EXPECT_EQ(fields.refused, (std::vector<std::pair<LaunchText, std::string>>{{LaunchText::NotIn, "C:\\y.exe"}}));
   EXPECT_EQ(fields.focused, LaunchText::NotIn);
   LaunchOptions changed = options;

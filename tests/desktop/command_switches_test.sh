@@ -4,7 +4,7 @@
 # with processing off whatever the settings say. Against the running copy
 # each switch acts and its exit code comes back: processing on and off (the
 # list is locked while it runs), the window hidden and shown, an entry
-# started by its position, the pause refused in this version, the archive
+# started by its position, the pause set and ended (not holding /run back), the archive
 # read again unless the editor holds an unsaved edit, and /exit ending the
 # program and saving its state. Prints PASS/FAIL lines.
 #
@@ -104,9 +104,20 @@ switch /run 2
 check_equal run_past_the_list_code 2 "$CODE"
 check_equal run_past_the_list_says "There is no entry with that number in the list." "$ERR"
 
+# /pause and /resume: the title says paused while it lasts; /run is not held
+# back by the pause (it starts an entry as asked, not a combination).
+title() { wintree handle "$main" | head -n 1 | field text; }
 switch /pause
-check_equal pause_code 3 "$CODE"
-check_equal pause_says "Refused: not available in this version." "$ERR"
+check_equal pause_code 0 "$CODE"
+check pause_shows_in_the_title wait_for 10 eval '[[ "$(title)" == *" - paused" ]]'
+rm -f "$record"
+switch /run 1
+check_equal run_while_paused_code 0 "$CODE"
+check run_while_paused_starts_the_entry wait_for 15 test -e "$record"
+wait_for 10 no_process_left conhost.exe
+switch /resume
+check_equal resume_code 0 "$CODE"
+check resume_clears_the_title wait_for 10 eval '[[ "$(title)" != *" - paused" ]]'
 
 # The archive changed on disk: two entries now.
 rows() { control EntryList | field count; }
