@@ -1,8 +1,10 @@
-// Writes the benchmark's 1000-entry archive: 997 entries whose combinations
+// Writes the benchmark's 1000-entry archive: 996 entries whose combinations
 // are never typed, then the launch probe with arguments on Left Ctrl + Left
 // Alt + A, a program to bring to the front (only one copy, Front) on Left
-// Ctrl + Left Alt + F, and, last, the launch probe on Left Ctrl + Left Alt + Q,
-// so that matching walks the whole catalogue before it fires.
+// Ctrl + Left Alt + F, the launch probe limited by ten programs it must not
+// act in (NotIn) on Left Ctrl + Left Alt + S, and, last, the launch probe on
+// Left Ctrl + Left Alt + Q, so that matching walks the whole catalogue before
+// it fires.
 // Usage: catalogue_writer.exe <archive file> <probe folder with trailing backslash> <probe file name>
 //                             [<front folder with trailing backslash> <front file name>]
 #include <cstdio>
@@ -29,10 +31,15 @@ TProg Entry(const std::string& name, const std::string& path, const std::string&
   return entry;
 }
 
+// None of them is the program in front while the benchmark types.
+constexpr const char* kTenPrograms =
+    "mstsc.exe; vmconnect.exe; game.exe; vlc.exe; POWERPNT.EXE; obs64.exe; Teams.exe; zoom.exe; "
+    "steam.exe; vmware.exe";
+
 int Run(int argc, char** argv) {
   if (argc < 4) return 2;
   const std::string frontFolder = argc > 5 ? argv[4] : argv[2], frontFile = argc > 5 ? argv[5] : argv[3];
-  constexpr std::size_t kFillers = kMaxEntries - 3;
+  constexpr std::size_t kFillers = kMaxEntries - 4;
   std::vector<int> mainKeys;
   for (int c = 'A'; c <= 'Z'; ++c) mainKeys.push_back(c);
   for (int c = '0'; c <= '9'; ++c) mainKeys.push_back(c);
@@ -55,6 +62,8 @@ int Run(int argc, char** argv) {
   entries.push_back(Entry("Front target", frontFolder, frontFile, kLeftCtrl, kLeftAlt, 'F'));
   entries.back().NotCopy = 1;
   entries.back().Front = 1;
+  entries.push_back(Entry("Scoped launch probe", argv[2], argv[3], kLeftCtrl, kLeftAlt, 'S'));
+  entries.back().NotIn = kTenPrograms;
   entries.push_back(Entry("Launch probe", argv[2], argv[3], kLeftCtrl, kLeftAlt, 'Q'));
 
   const std::string text = EncodeArchive(entries);

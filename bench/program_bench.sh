@@ -187,7 +187,11 @@ start_minimal() {
 rounds=3
 per_round=$(((runs + rounds - 1) / rounds))
 touch "$work/runs_subject" "$work/runs_traced" "$work/runs_minimal" "$work/runs_arguments" \
-  "$work/runs_front" "$work/runs_front_minimal"
+  "$work/runs_front" "$work/runs_front_minimal" "$work/runs_scoped"
+# The scoped launch: the entry on S has a NotIn list of ten programs, and the
+# program runs with a PauseWhenFront list of ten more, so that the program in
+# front is read and both lists are walked on each press.
+pause_list="ApplicationFrameHost.exe; mstsc.exe; vmconnect.exe; VirtualBoxVM.exe; game.exe; vlc.exe; PotPlayer.exe; obs64.exe; steam.exe; Teams.exe"
 echo
 echo "== The program measured: $subject_exe"
 for round in $(seq 1 "$rounds"); do
@@ -218,6 +222,14 @@ for round in $(seq 1 "$rounds"); do
     time_key_fronts "$work/runs_front" "$per_round"
   fi
   stop "$subject_pid"
+
+  if [ -n "$real_program" ]; then
+    set_key PauseWhenFront "$pause_list"
+    start_subject "$subject_exe" "" || { echo "$subject_exe did not start"; exit 1; }
+    time_key_launches "$work/runs_scoped" "$per_round" s
+    stop "$subject_pid"
+    set_key PauseWhenFront ""
+  fi
 
   if [ -n "$real_program" ] && [ -f "$app/QX_bench.exe" ]; then
     # The breakdown comes from the same program with the trace recorder linked in.
@@ -301,6 +313,7 @@ run_count() {  # runs file
 }
 
 key_arguments=n/a key_arguments_ratio=n/a key_front=n/a front_minimal=n/a key_front_ratio=n/a
+key_scoped=n/a key_scoped_ratio=n/a
 if [ -n "$real_program" ]; then
   key_arguments=$(run_median "$work/runs_arguments")
   key_arguments_ratio=$(ratio "$key_arguments" "$key_minimal")
@@ -310,6 +323,16 @@ if [ -n "$real_program" ]; then
   printf "  %-34s %8s ms\n" "QX.exe" "$key_arguments"
   printf "  %-34s %8s ms  (without arguments, above)\n" "minimal launcher" "$key_minimal"
   printf "  %-34s %8s     goal: within 1.1x\n" "ratio to the minimal launcher" "$key_arguments_ratio"
+
+  key_scoped=$(run_median "$work/runs_scoped")
+  key_scoped_ratio=$(ratio "$key_scoped" "$key_subject")
+  echo
+  echo "== Key to launch in scope: Left Ctrl + Left Alt + S, an entry with a NotIn list of ten programs,"
+  echo "   the program with a PauseWhenFront list of ten (medians of $(run_count "$work/runs_scoped") runs,"
+  echo "   in the same rounds)"
+  printf "  %-34s %8s ms\n" "QX.exe, scoped entry" "$key_scoped"
+  printf "  %-34s %8s ms  (above)\n" "QX.exe, plain entry" "$key_subject"
+  printf "  %-34s %8s     goal: within 1.05x\n" "ratio to the plain entry" "$key_scoped_ratio"
 
   key_front=$(run_median "$work/runs_front")
   front_minimal=$(run_median "$work/runs_front_minimal")
@@ -366,5 +389,6 @@ echo
 echo "measured=$subject_exe startup_ms=$start_qx startup_ratio=$start_ratio key_launch_ms=$key_subject" \
   "key_launch_ratio=$key_ratio minimal_launcher_ms=$key_minimal direct_start_ms=$key_direct" \
   "key_arguments_ms=$key_arguments key_arguments_ratio=$key_arguments_ratio key_front_ms=$key_front" \
-  "minimal_front_ms=$front_minimal key_front_ratio=$key_front_ratio" \
+  "minimal_front_ms=$front_minimal key_front_ratio=$key_front_ratio key_scoped_ms=$key_scoped" \
+  "key_scoped_ratio=$key_scoped_ratio" \
   "ws_growth_kb=$ws_growth handle_growth=$handle_growth idle_cpu_pct=$idle_pct longest_stretch_ms=$stretch_ms own_turn_ms=$own_stretch_ms"
