@@ -103,7 +103,7 @@ for dpi in 96 120 144 192; do
   [ "$dpi" = 96 ] && check_equal client_area_at_96_dpi "screen dpi=96 client=649x580" "$(head -n 1 "$TEST_TMP/layout.96")"
   [ "$dpi" = 96 ] || check_equal "layout_scaled_at_${dpi}_dpi" "" "$(misplaced "$dpi")"
   check_equal "captions_fit_at_${dpi}_dpi" "" "$(cut_captions "$dpi")"
-  [ "$dpi" = 96 ] && check_equal dialog_client_area_at_96_dpi "screen dpi=96 client=320x258" \
+  [ "$dpi" = 96 ] && check_equal dialog_client_area_at_96_dpi "screen dpi=96 client=320x286" \
     "$(head -n 1 "$TEST_TMP/dialog.96")"
   [ "$dpi" = 96 ] || check_equal "dialog_scaled_at_${dpi}_dpi" "" "$(misplaced "$dpi" dialog)"
   check_equal "dialog_has_ok_and_cancel_at_${dpi}_dpi" 2 "$(dialog_buttons "$dpi")"
