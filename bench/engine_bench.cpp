@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/dispatcher.h"
+#include "engine/front_program_win.h"
 #include "engine/key_state_win.h"
 #include "engine/platform_win.h"
 #include "engine/process_list.h"
@@ -212,6 +213,82 @@ DecisionFigures MeasureDecision(const TProgArray& entries, const std::vector<int
   return figures;
 }
 
+// The program of a window, read from the platform as the program in front
+// is: the foreground window, the desktop's, or else one of this process's
+// own (the same calls: the process opened and its image name asked).
+class WindowProgram : public FrontProgram {
+ public:
+  WindowProgram() {
+    window_ = GetForegroundWindow();
+    if (!window_) window_ = GetShellWindow();
+    if (!window_) window_ = own_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                                    nullptr, nullptr);
+  }
+  ~WindowProgram() override {
+    if (own_) DestroyWindow(own_);
+  }
+  std::string FileName() override { return win::ProgramOfWindow(window_); }
+
+ private:
+  HWND window_;
+  HWND own_ = nullptr;
+};
+
+// The firing press on the last entry, plain and in scope: the entry with a
+// NotIn list of ten programs and a PauseWhenFront list of ten, the program in
+// front read from the platform (neither list names it, so the entry fires).
+// Both launch into a counting launcher.
+struct ScopeFigures {
+  double plainUs, scopedUs;
+  long plainLaunches, scopedLaunches;
+};
+
+ScopeFigures MeasureScope(const TProgArray& plain, const std::vector<int>& held) {
+  constexpr const char* kTen =
+      "mstsc.exe; vmconnect.exe; game.exe; vlc.exe; POWERPNT.EXE; obs64.exe; Teams.exe; zoom.exe; "
+      "steam.exe; vmware.exe";
+  constexpr const char* kPauseList =
+      "ApplicationFrameHost.exe; mstsc.exe; vmconnect.exe; VirtualBoxVM.exe; game.exe; vlc.exe; "
+      "PotPlayer.exe; obs64.exe; steam.exe; Teams.exe";
+  TProgArray scoped = plain;
+  scoped.back().NotIn = kTen;
+  ScopeFigures figures{};
+  for (bool inScope : {false, true}) {
+    win::KeyboardState keys;
+    CountingProcesses system;
+    SnapshotProcessControl processes(system);
+    CountingLauncher launcher;
+    NoBoxes boxes;
+    NoSound sound;
+    win::ProcessWorkingSet workingSet;
+    LanguageTexts texts;
+    WindowProgram front;
+    DispatchServices services{keys, processes, launcher, boxes, sound, workingSet, texts};
+    DispatchView view;
+    if (inScope) {
+      services.frontProgram = &front;
+      view.pauseWhenFront = kPauseList;
+    }
+    const int runs = 201;
+    Hold(held);
+    const double us = MedianMicroseconds(runs, [&] {
+      services.echoes = KeyEventEchoes{};
+      HandleKeyEvent(inScope ? scoped : plain, KeyEvent{0, kFreshPress, 0}, view, services);
+    });
+    Hold({});
+    (inScope ? figures.scopedUs : figures.plainUs) = us;
+    (inScope ? figures.scopedLaunches : figures.plainLaunches) = launcher.launches / runs;
+  }
+  WindowProgram read;
+  std::printf("\nthe program in front, as read: \"%s\"\n", read.FileName().c_str());
+  std::printf("%-34s %10s %8s\n", "firing press on the last entry", "ours_us", "launches");
+  std::printf("%-34s %10.1f %8ld\n", "plain", figures.plainUs, figures.plainLaunches);
+  std::printf("%-34s %10.1f %8ld\n", "NotIn 10, PauseWhenFront 10", figures.scopedUs, figures.scopedLaunches);
+  std::printf("%-34s %10.1f     (the program in front read once, both lists walked)\n", "the scope's cost",
+              figures.scopedUs - figures.plainUs);
+  return figures;
+}
+
 // Process snapshots a firing press takes, by the kind of entry that fires (its
 // program not running) and whether the catalogue holds a NotKeys entry.
 struct SnapshotCase {
@@ -295,6 +372,7 @@ int Run() {
   PrintDecision("match on the last, with NotKeys", lastNotKeys);
 
   const long firingSnapshots = PrintSnapshotsPerPress(plain, lastHeld);
+  const ScopeFigures scope = MeasureScope(plain, lastHeld);
 
   // A status pass: every entry's program checked.
   CountingProcesses ourSystem, slowSystem;
@@ -322,9 +400,9 @@ int Run() {
       "The summary's decision is the no-match press with NotKeys entries: what every key typed costs.\n");
   std::printf(
       "decision_1000_us=%.1f per_entry_ratio=%.0f status_pass_snapshots=%ld hooklib_bytes=%ld "
-      "plain_firing_snapshots=%ld\n",
+      "plain_firing_snapshots=%ld scope_cost_us=%.1f\n",
       noMatchNotKeys.oursUs, noMatchNotKeys.perEntryUs / noMatchNotKeys.oursUs, passSnapshots, hookBytes,
-      firingSnapshots);
+      firingSnapshots, scope.scopedUs - scope.plainUs);
   std::fflush(stdout);
   return 0;
 }

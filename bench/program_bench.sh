@@ -187,10 +187,13 @@ start_minimal() {
 rounds=3
 per_round=$(((runs + rounds - 1) / rounds))
 touch "$work/runs_subject" "$work/runs_traced" "$work/runs_minimal" "$work/runs_arguments" \
-  "$work/runs_front" "$work/runs_front_minimal" "$work/runs_scoped"
+  "$work/runs_front" "$work/runs_front_minimal" "$work/runs_scoped" "$work/runs_scoped_plain"
 # The scoped launch: the entry on S has a NotIn list of ten programs, and the
 # program runs with a PauseWhenFront list of ten more, so that the program in
-# front is read and both lists are walked on each press.
+# front is read and both lists are walked on each press. Its presses take
+# turns with the plain entry's on Q in the same program: a program started
+# just after another copy was ended launches slower for a while, which would
+# swamp the few microseconds the lists cost (engine_bench: scope_cost_us).
 pause_list="ApplicationFrameHost.exe; mstsc.exe; vmconnect.exe; VirtualBoxVM.exe; game.exe; vlc.exe; PotPlayer.exe; obs64.exe; steam.exe; Teams.exe"
 echo
 echo "== The program measured: $subject_exe"
@@ -226,7 +229,10 @@ for round in $(seq 1 "$rounds"); do
   if [ -n "$real_program" ]; then
     set_key PauseWhenFront "$pause_list"
     start_subject "$subject_exe" "" || { echo "$subject_exe did not start"; exit 1; }
-    time_key_launches "$work/runs_scoped" "$per_round" s
+    for run in $(seq 1 "$per_round"); do
+      time_key_launches "$work/runs_scoped" 1 s
+      time_key_launches "$work/runs_scoped_plain" 1 q
+    done
     stop "$subject_pid"
     set_key PauseWhenFront ""
   fi
@@ -325,13 +331,15 @@ if [ -n "$real_program" ]; then
   printf "  %-34s %8s     goal: within 1.1x\n" "ratio to the minimal launcher" "$key_arguments_ratio"
 
   key_scoped=$(run_median "$work/runs_scoped")
-  key_scoped_ratio=$(ratio "$key_scoped" "$key_subject")
+  key_scoped_plain=$(run_median "$work/runs_scoped_plain")
+  key_scoped_ratio=$(ratio "$key_scoped" "$key_scoped_plain")
   echo
   echo "== Key to launch in scope: Left Ctrl + Left Alt + S, an entry with a NotIn list of ten programs,"
-  echo "   the program with a PauseWhenFront list of ten (medians of $(run_count "$work/runs_scoped") runs,"
-  echo "   in the same rounds)"
+  echo "   in turns with the plain entry on Q, the program with a PauseWhenFront list of ten (medians"
+  echo "   of $(run_count "$work/runs_scoped") and $(run_count "$work/runs_scoped_plain") runs, in the same rounds;"
+  echo "   the lists' whole cost per press is engine_bench's scope_cost_us)"
   printf "  %-34s %8s ms\n" "QX.exe, scoped entry" "$key_scoped"
-  printf "  %-34s %8s ms  (above)\n" "QX.exe, plain entry" "$key_subject"
+  printf "  %-34s %8s ms\n" "QX.exe, plain entry, same program" "$key_scoped_plain"
   printf "  %-34s %8s     goal: within 1.05x\n" "ratio to the plain entry" "$key_scoped_ratio"
 
   key_front=$(run_median "$work/runs_front")
