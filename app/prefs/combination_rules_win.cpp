@@ -30,12 +30,6 @@ constexpr PixelBox kCancel{287, 162, 75, 23};
 constexpr win::ScaledFrame kFrame{kClient, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                                   WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT};
 
-POINT CentredOver(HWND owner, SIZE size) {
-  RECT over{};
-  GetWindowRect(owner, &over);
-  return {over.left + (over.right - over.left - size.cx) / 2, over.top + (over.bottom - over.top - size.cy) / 2};
-}
-
 // A list with a name no file can have is refused with a box that names it.
 // The box is owned by the dialog: one owned by the main window would enable
 // it again when it closes.
@@ -60,31 +54,13 @@ void PickProgramInFront(HWND dialog, const win::PushButton& pick, win::EditBox& 
 
 }  // namespace
 
-CombinationRulesDialog::~CombinationRulesDialog() {
-  Destroy();
-  if (font_) DeleteObject(font_);
-}
+CombinationRulesDialog::CombinationRulesDialog() : ModalDialog(kFrame) {}
 
-bool CombinationRulesDialog::CreateWindowAt(HWND owner, const std::string& title) {
-  SIZE size = kFrame.OuterSize(win::WindowDpi(owner));
-  POINT at = CentredOver(owner, size);
-  if (!Create("VantorCombinationRules", title.c_str(), kFrame.Style(), kFrame.ExStyle(), at.x, at.y, size.cx, size.cy,
-              owner))
-    return false;
-  const int dpi = win::WindowDpi(Handle());
-  const SIZE sized = kFrame.OuterSize(dpi);
-  if (sized.cx != size.cx || sized.cy != size.cy) {
-    size = sized;
-    at = CentredOver(owner, size);
-    SetWindowPos(Handle(), nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  font_ = win::CreateUiFont(dpi);
-  return font_ != nullptr;
-}
+CombinationRulesDialog::~CombinationRulesDialog() { Destroy(); }
 
 bool CombinationRulesDialog::CreateControls(const LanguageTexts& texts) {
   const HWND self = Handle();
-  const HFONT font = font_;
+  const HFONT font = Font();
   const AddedTexts& added = texts.added;
   using win::Label;
   bool ok = pauseLabel_.Create(self, added[AddedText::PauseKeysLabel], kPauseLabel, 10, font, Label::kLeft);
@@ -111,7 +87,7 @@ bool CombinationRulesDialog::CreateControls(const LanguageTexts& texts) {
   WireKeyCapture();
   pick_.onClick = [this] { PickProgramInFront(Handle(), pick_, front_); };
   ok_.onClick = [this] { Accept(); };
-  cancel_.onClick = [this] { done_ = true; };
+  cancel_.onClick = [this] { Finish(); };
   return true;
 }
 
@@ -185,59 +161,27 @@ void CombinationRulesDialog::Accept() {
     return;
   }
   taken_ = std::move(rules);
-  done_ = true;
+  Finish();
 }
 
 std::optional<CombinationRules> CombinationRulesDialog::Run(HWND owner, win::WinMessageBoxes& boxes,
                                                             const LanguageTexts& texts, const CombinationRules& rules) {
   texts_ = &texts;
-  if (!CreateWindowAt(owner, texts.added[AddedText::CombinationRulesTitle]) || !CreateControls(texts))
+  if (!CreateCentred(owner, "VantorCombinationRules", texts.added[AddedText::CombinationRulesTitle].c_str()) ||
+      !CreateControls(texts))
     return std::nullopt;
+  shown_ = &rules;
   // Modal like the boxes and the file dialog: the tray's commands wait while it is up.
   const bool wasModalFree = boxes.ModalFree();
   boxes.SetModalFree(false);
-  EnableWindow(owner, FALSE);
-  ShowWindow(Handle(), SW_SHOW);
-  Show(rules);
-  modifiers_[0].Focus();
-  MSG message;
-  while (!done_ && Handle()) {
-    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-    if (got <= 0) {
-      PostQuitMessage(static_cast<int>(message.wParam));  // leave it for the main loop
-      break;
-    }
-    if (IsDialogMessageW(Handle(), &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  EnableWindow(owner, TRUE);
-  SetActiveWindow(owner);
-  Destroy();
+  RunModal(owner);
   boxes.SetModalFree(wasModalFree);
   return taken_;
 }
 
-LRESULT CombinationRulesDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_COMMAND:
-      if (lParam)
-        win::Control::RouteCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-      else if (LOWORD(wParam) == IDCANCEL)
-        done_ = true;
-      else if (LOWORD(wParam) == IDOK)
-        Accept();
-      return 0;
-    case WM_CLOSE: done_ = true; return 0;
-    case win::kGetDpiScaledSizeMessage: return kFrame.AnswerScaledSize(wParam, lParam);
-    case win::kDpiChangedMessage: {
-      const HFONT font = kFrame.Rescale(Handle(), HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-      if (font_) DeleteObject(font_);
-      font_ = font;
-      return 0;
-    }
-    default: return Window::HandleMessage(message, wParam, lParam);
-  }
+void CombinationRulesDialog::OnShown() {
+  Show(*shown_);
+  modifiers_[0].Focus();
 }
 
 }  // namespace vantor

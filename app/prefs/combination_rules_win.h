@@ -13,30 +13,30 @@
 #include "prefs/combination_rules.h"
 #include "win/async_keys.h"
 #include "win/controls.h"
-#include "win/window.h"
+#include "win/modal_dialog_win.h"
 
 namespace vantor {
 
-class CombinationRulesDialog : private win::Window {
+class CombinationRulesDialog : private win::ModalDialog {
  public:
-  CombinationRulesDialog() = default;
+  CombinationRulesDialog();
   ~CombinationRulesDialog() override;
   // Shows `rules` and runs until OK or Cancel; what OK took, or nullopt.
   std::optional<CombinationRules> Run(HWND owner, win::WinMessageBoxes& boxes, const LanguageTexts& texts,
                                       const CombinationRules& rules);
 
  private:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  bool CreateWindowAt(HWND owner, const std::string& title);
   bool CreateControls(const LanguageTexts& texts);
   void WireKeyCapture();
   void Show(const CombinationRules& rules);
+  void OnShown() override;
   CombinationRules Taken() const;
   void ShowKeyWarning();
   void SetMainKey(int code);
-  void Accept();
+  void Accept() override;
 
   const LanguageTexts* texts_ = nullptr;
+  const CombinationRules* shown_ = nullptr;  // while Run runs
   win::Label pauseLabel_, warning_, frontLabel_;
   std::array<win::DropDownList, kModifierSlots> modifiers_;
   win::EditBox keyBox_, front_;
@@ -44,8 +44,6 @@ class CombinationRulesDialog : private win::Window {
   win::PushButton pick_, ok_, cancel_;
   win::AsyncKeys asyncKeys_;
   std::uint8_t mainKey_ = 0;
-  HFONT font_ = nullptr;
-  bool done_ = false;
   std::optional<CombinationRules> taken_;
 };
 

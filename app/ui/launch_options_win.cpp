@@ -16,23 +16,15 @@ namespace layout = launch_layout;
 constexpr win::ScaledFrame kFrame{layout::kClient, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                                   WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT};
 
-// A window of `size` centred over `owner`.
-POINT CentredOver(HWND owner, SIZE size) {
-  RECT over{};
-  GetWindowRect(owner, &over);
-  return {over.left + (over.right - over.left - size.cx) / 2, over.top + (over.bottom - over.top - size.cy) / 2};
-}
-
 }  // namespace
 
-LaunchOptionsDialog::~LaunchOptionsDialog() {
-  Destroy();
-  if (font_) DeleteObject(font_);
-}
+LaunchOptionsDialog::LaunchOptionsDialog() : ModalDialog(kFrame) {}
+
+LaunchOptionsDialog::~LaunchOptionsDialog() { Destroy(); }
 
 bool LaunchOptionsDialog::CreateControls(const AddedTexts& texts) {
   HWND self = Handle();
-  HFONT font = font_;
+  HFONT font = Font();
   win::EditBox::Options line;
   line.swallowEnterAndEsc = false;  // Enter and Esc reach the dialog manager: OK and Cancel
   using win::Label;
@@ -52,17 +44,14 @@ bool LaunchOptionsDialog::CreateControls(const AddedTexts& texts) {
   ok = ok && ok_.Create(self, texts[AddedText::OkButton], layout::kOk, IDOK, font);
   ok = ok && cancel_.Create(self, texts[AddedText::CancelButton], layout::kCancel, IDCANCEL, font);
   if (!ok) return false;
-  ok_.onClick = [this] {
-    taken_ = AcceptLaunchOptions(*this, shown_);
-    done_ = taken_.has_value();
-  };
-  cancel_.onClick = [this] { done_ = true; };
+  ok_.onClick = [this] { Accept(); };
+  cancel_.onClick = [this] { Finish(); };
   return true;
 }
 
 bool LaunchOptionsDialog::CreateScopeControls(const AddedTexts& texts) {
   HWND self = Handle();
-  HFONT font = font_;
+  HFONT font = Font();
   win::EditBox::Options line;
   line.swallowEnterAndEsc = false;
   using win::Label;
@@ -107,76 +96,29 @@ void LaunchOptionsDialog::RefuseProgramName(LaunchText, const std::string& name)
               win::Wide((*texts_)[AddedText::LaunchOptionsTitle]).c_str(), MB_OK | MB_ICONWARNING);
 }
 
-bool LaunchOptionsDialog::CreateWindowAt(HWND owner, const std::string& title) {
-  SIZE size = kFrame.OuterSize(win::WindowDpi(owner));
-  POINT at = CentredOver(owner, size);
-  if (!Create("VantorLaunchOptions", title.c_str(), kFrame.Style(), kFrame.ExStyle(), at.x, at.y, size.cx, size.cy,
-              owner))
-    return false;
-  // Its monitor may have another DPI than the owner's.
-  const int dpi = win::WindowDpi(Handle());
-  const SIZE sized = kFrame.OuterSize(dpi);
-  if (sized.cx != size.cx || sized.cy != size.cy) {
-    size = sized;
-    at = CentredOver(owner, size);
-    SetWindowPos(Handle(), nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  font_ = win::CreateUiFont(dpi);
-  return font_ != nullptr;
-}
-
 std::optional<LaunchOptions> LaunchOptionsDialog::Run(HWND owner, win::WinMessageBoxes& boxes,
                                                       const AddedTexts& texts, const LaunchOptions& options,
                                                       bool notCopy) {
-  if (!CreateWindowAt(owner, texts[AddedText::LaunchOptionsTitle]) || !CreateControls(texts)) return std::nullopt;
+  if (!CreateCentred(owner, "VantorLaunchOptions", texts[AddedText::LaunchOptionsTitle].c_str()) ||
+      !CreateControls(texts))
+    return std::nullopt;
   shown_ = options;
+  notCopy_ = notCopy;
 
   // Modal like the boxes and the file dialog: the tray's commands wait while it is up.
   const bool wasModalFree = boxes.ModalFree();
   boxes.SetModalFree(false);
-  EnableWindow(owner, FALSE);
-  ShowWindow(Handle(), SW_SHOW);
-  ShowLaunchOptions(*this, options, notCopy);  // after showing: it focuses a box
-  MSG message;
-  while (!done_ && Handle()) {
-    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-    if (got <= 0) {
-      PostQuitMessage(static_cast<int>(message.wParam));  // leave it for the main loop
-      break;
-    }
-    if (IsDialogMessageW(Handle(), &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  // The owner comes back before this window goes, so that it keeps the activation.
-  EnableWindow(owner, TRUE);
-  SetActiveWindow(owner);
-  Destroy();
+  RunModal(owner);
   boxes.SetModalFree(wasModalFree);
   return taken_;
 }
 
-void LaunchOptionsDialog::OnDpiChanged(int dpi, const RECT& suggested) {
-  const HFONT font = kFrame.Rescale(Handle(), dpi, suggested);
-  if (font_) DeleteObject(font_);
-  font_ = font;
-}
+// After showing: it focuses a box.
+void LaunchOptionsDialog::OnShown() { ShowLaunchOptions(*this, shown_, notCopy_); }
 
-LRESULT LaunchOptionsDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_COMMAND:
-      if (lParam)
-        win::Control::RouteCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-      else if (LOWORD(wParam) == IDCANCEL)
-        done_ = true;
-      else if (LOWORD(wParam) == IDOK && ok_.onClick)
-        ok_.onClick();
-      return 0;
-    case WM_CLOSE: done_ = true; return 0;
-    case win::kGetDpiScaledSizeMessage: return kFrame.AnswerScaledSize(wParam, lParam);
-    case win::kDpiChangedMessage: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
-    default: return Window::HandleMessage(message, wParam, lParam);
-  }
+void LaunchOptionsDialog::Accept() {
+  taken_ = AcceptLaunchOptions(*this, shown_);
+  if (taken_) Finish();
 }
 
 }  // namespace vantor

@@ -11,24 +11,22 @@
 #include "i18n/message_boxes_win.h"
 #include "ui/launch_options.h"
 #include "win/controls.h"
-#include "win/window.h"
+#include "win/modal_dialog_win.h"
 
 namespace vantor {
 
-class LaunchOptionsDialog : private win::Window, private LaunchOptionsFields {
+class LaunchOptionsDialog : private win::ModalDialog, private LaunchOptionsFields {
  public:
   // Shows `options` and runs until OK or Cancel; what OK took, or nullopt.
   std::optional<LaunchOptions> Run(HWND owner, win::WinMessageBoxes& boxes, const AddedTexts& texts,
                                    const LaunchOptions& options, bool notCopy);
-  LaunchOptionsDialog() = default;
+  LaunchOptionsDialog();
   ~LaunchOptionsDialog() override;
 
  private:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  // The window, hidden, centred over `owner` at its size for its DPI, and its font.
-  bool CreateWindowAt(HWND owner, const std::string& title);
   bool CreateControls(const AddedTexts& texts);
-  void OnDpiChanged(int dpi, const RECT& suggested);
+  void OnShown() override;
+  void Accept() override;
 
   std::string Text(LaunchText box) const override { return Box(box).Text(); }
   void SetText(LaunchText box, const std::string& text) override { Box(box).SetText(text); }
@@ -61,8 +59,7 @@ class LaunchOptionsDialog : private win::Window, private LaunchOptionsFields {
   win::PushButton pickOnlyIn_, pickNotIn_;
   const AddedTexts* texts_ = nullptr;
   win::PushButton ok_, cancel_;
-  HFONT font_ = nullptr;
-  bool done_ = false;
+  bool notCopy_ = false;
   std::optional<LaunchOptions> taken_;
 };
 

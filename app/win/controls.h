@@ -10,10 +10,10 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
 #include "win/dpi_scale.h"
+#include "win/handler.h"
 
 namespace vantor::win {
 
@@ -38,9 +38,9 @@ class Control {
   void UseHandCursor() { handCursor_ = true; }
 
   // The control's own messages, before the control sees them.
-  std::function<bool(UINT message, WPARAM wParam, LPARAM lParam)> onMessage;
+  Handler<bool(UINT message, WPARAM wParam, LPARAM lParam)> onMessage;
   // A mouse button pressed over the control: VK_LBUTTON, VK_RBUTTON or VK_MBUTTON.
-  std::function<void(int button)> onMouseDown;
+  Handler<void(int button)> onMouseDown;
 
   // Hands a WM_COMMAND notification from `child` to its control object.
   static void RouteCommand(HWND child, int code);
@@ -104,9 +104,9 @@ class EditBox : public Control {
   void SelectAll() { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
   void CaretToEnd();
 
-  std::function<void()> onChange;
-  std::function<void(int key)> onKeyUp;
-  std::function<void()> onFocusLost;
+  Handler<void()> onChange;
+  Handler<void(int key)> onKeyUp;
+  Handler<void()> onFocusLost;
 
  protected:
   void OnCommand(int code) override;
@@ -120,7 +120,7 @@ class EditBox : public Control {
 // Check box, radio button and push button share the button control.
 class ButtonBase : public Control {
  public:
-  std::function<void()> onClick;
+  Handler<void()> onClick;
 
  protected:
   void OnCommand(int code) override;
@@ -166,8 +166,8 @@ class ListBox : public Control {
   // font changes with the DPI.
   void FitHorizontalExtent();
 
-  std::function<void()> onSelectionChange;
-  std::function<void()> onDoubleClick;
+  Handler<void()> onSelectionChange;
+  Handler<void()> onDoubleClick;
 
  protected:
   void OnCommand(int code) override;
@@ -192,8 +192,8 @@ class DropDownList : public Control {
   // the font changes with the DPI.
   void FitHorizontalExtent();
 
-  std::function<void()> onSelectionChange;
-  std::function<void(int key)> onKeyDown;
+  Handler<void()> onSelectionChange;
+  Handler<void(int key)> onKeyDown;
 
  protected:
   void OnCommand(int code) override;

@@ -57,14 +57,15 @@ enum class LoadStep : std::uint8_t {
   ListSymbols,   // LIST_SYMB
 };
 
+// The pointers first and the small fields packed behind them: 32 bytes a key.
 struct SettingKey {
-  SettingId id;
   const char* section;
   const char* name;
+  std::int16_t fallback;  // the value of the program's state at creation
+  std::int16_t low, high, replacement;
+  SettingId id;
   SettingType type;
-  int fallback;  // the value of the program's state at creation
   LoadRule rule;
-  int low, high, replacement;
   LoadStep step;
   bool written;
 };
@@ -83,14 +84,24 @@ using R = LoadRule;
 using L = LoadStep;
 
 constexpr SettingKey Flag(S id, const char* section, const char* name, L step = L::Main, bool written = true) {
-  return {id, section, name, T::Boolean, 0, R::None, 0, 0, 0, step, written};
+  return {section, name, 0, 0, 0, 0, id, T::Boolean, R::None, step, written};
 }
 constexpr SettingKey Number(S id, const char* section, const char* name, int fallback, R rule = R::None,
                             int low = 0, int high = 0, int replacement = 0, L step = L::Main) {
-  return {id, section, name, T::Integer, fallback, rule, low, high, replacement, step, true};
+  return {section,
+          name,
+          static_cast<std::int16_t>(fallback),
+          static_cast<std::int16_t>(low),
+          static_cast<std::int16_t>(high),
+          static_cast<std::int16_t>(replacement),
+          id,
+          T::Integer,
+          rule,
+          step,
+          true};
 }
 constexpr SettingKey Text(S id, const char* section, const char* name, L step = L::Main, bool written = true) {
-  return {id, section, name, T::Text, 0, R::None, 0, 0, 0, step, written};
+  return {section, name, 0, 0, 0, 0, id, T::Text, R::None, step, written};
 }
 constexpr SettingKey Message(S id, const char* name) { return Flag(id, kMessages, name, L::Main, false); }
 constexpr SettingKey Symbol(S id, const char* name) { return Text(id, kListSymb, name, L::ListSymbols, false); }
@@ -137,7 +148,7 @@ constexpr std::array<SettingKey, kSettingCount> kSettingKeys = [] {
       Flag(S::ShowStatus, kList, "ShowStatus"),
       Flag(S::ShowKeys, kList, "ShowKeys"),
       Number(S::AddOnPos, kList, "AddOnPos", 0, R::InRangeOr, 0, 3, 2, L::AddPosition),
-      {S::UserPos, kList, "UserPos", T::IntegerWrittenAsText, 0, R::Clamp, 1, 1000, 0, L::AddPosition, true},
+      {kList, "UserPos", 0, 1, 1000, 0, S::UserPos, T::IntegerWrittenAsText, R::Clamp, L::AddPosition, true},
 
       Message(S::MsgDragDrop, "DragDrop"),
       Message(S::MsgProcKeys, "ProcKeys"),
