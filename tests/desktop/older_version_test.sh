@@ -3,7 +3,10 @@
 # and saved again by the last version that knew only the code page: that
 # version moves the entries (their extension lines go with them) and saves;
 # this version then still finds the exact Unicode path and name, shows the
-# name and starts the program by its combination.
+# name and starts the program by its combination. The entry's programs in
+# front (OnlyIn, NotIn) and the settings of when combinations act are values
+# the older version does not know: it keeps them, and this version acts on
+# them again.
 # The older program is built once from its commit (some minutes) and kept in
 # build/older-<commit>. Prints PASS/FAIL lines.
 set -uo pipefail
@@ -45,13 +48,14 @@ folder="$(winepath -w "$work")\\"
 archive="$TEST_TMP/catalogue.qxs"
 python3 "$root/tests/desktop/make_archive.py" "$archive" --code-page cp1252 \
   'Alpha|C:\Tools\|alpha.exe|1,5,0,0|0x42' "Блокнот|$folder|Блокнот.exe|1,5,0,0|0x41|NotCopy" \
-  --ext '2.Arguments=1 "round trip"'
+  --ext '2.Arguments=1 "round trip"' '2.OnlyIn=notepad.exe' '2.NotIn=mstsc.exe'
 
 # The older version: Блокнот dragged above Alpha, then the exit saves.
 PROGRAM_DIR="$TEST_TMP/older"
 cp -a "$older" "$PROGRAM_DIR"
 cp "$archive" "$PROGRAM_DIR/QX .qxs"
-set_switches "PROGRAM ConfirmExit 0" "LIST FindCurPos 0"
+set_switches "PROGRAM ConfirmExit 0" "LIST FindCurPos 0" "PROGRAM PauseWhenFront mstsc.exe" \
+  "PROGRAM PauseKeys 1,5,0,0,80" "PROGRAM PauseFullScreen 1"
 open_main_window
 drag_row 2 1
 first_name_is() { [ "$(row_names | head -1)" == "$1" ]; }
@@ -62,9 +66,13 @@ saved="$PROGRAM_DIR/QX .qxs"
 check_equal older_version_saved_the_new_order "???????|Alpha" "$(archive_names "$saved" | tr '\n' '|' | sed 's/|$//')"
 twin_lines=$(tr -d '\r' <"$saved" | grep -c '^1\.\(Name\|Path\|FileName\)U8=')
 check_equal older_version_keeps_the_twins_with_their_entry 3 "$twin_lines"
+check_equal older_version_keeps_the_programs_in_front "1.OnlyIn=notepad.exe|1.NotIn=mstsc.exe" \
+  "$(tr -d '\r' <"$saved" | grep '^1\.\(OnlyIn\|NotIn\)=' | tr '\n' '|' | sed 's/|$//')"
+check_equal older_version_keeps_the_pause_settings "PauseWhenFront=mstsc.exe|PauseKeys=1,5,0,0,80|PauseFullScreen=1" \
+  "$(tr -d '\r' <"$PROGRAM_DIR/QX.ini" | grep '^Pause' | tr '\n' '|' | sed 's/|$//')"
 
 # This version reads the older version's file: the name shown, the program
-# started from its exact path.
+# started from its exact path, in Notepad, the one program its OnlyIn names.
 make_program_folder || exit 1
 cp "$saved" "$PROGRAM_DIR/QX .qxs"
 set_switches "PROGRAM ManActProc 1" "PROGRAM ActionProc 1" "PROGRAM ConfirmExit 0"
