@@ -4,6 +4,8 @@
 #include "base/wide_text_win.h"
 #include "catalogue/settings/settings_file.h"
 #include "engine/hook_abi.h"
+#include "engine/hook_channel_win.h"
+#include "engine/named_objects.h"
 #include "i18n/language_pack.h"
 #include "win/message_filter.h"
 #include "win/program_file.h"
@@ -58,7 +60,15 @@ bool ReceivedSwitch(LPARAM lParam, SwitchRequest& request) {
   return data && CheckSwitchRecord(data->dwData, data->lpData, data->cbData, request);
 }
 
-bool AllowSwitchesFromBelow(HWND window) { return AllowMessageFromBelow(window, WM_COPYDATA); }
+// The filter cannot tell an ordinary caller from a sandboxed one: both are
+// below an elevated copy. So it is opened only where it is needed, above the
+// medium level; a copy at the medium level keeps the platform's rule, which
+// lets callers of its own level in and keeps low-level ones out.
+bool AllowSwitchesFromBelow(HWND window) {
+  const std::optional<std::uint32_t> level = OwnIntegrityLevel();
+  if (!level || *level <= kMediumIntegrity) return false;
+  return AllowMessageFromBelow(window, WM_COPYDATA);
+}
 
 void WriteToCaller(const std::string& text, bool toError) {
   if (text.empty()) return;

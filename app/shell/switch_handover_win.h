@@ -24,7 +24,8 @@ SwitchAnswer HandOver(HWND window, const SwitchRequest& request);
 // A WM_COPYDATA that arrived: true with the request when it is a checked switch record.
 bool ReceivedSwitch(LPARAM lParam, SwitchRequest& request);
 
-// Lets a switch from an ordinary caller reach the window of an elevated copy.
+// Lets a switch from an ordinary caller reach the window of an elevated copy
+// (above the medium integrity level); false, and nothing changed, below that.
 bool AllowSwitchesFromBelow(HWND window);
 
 // Writes a line to the caller: to a redirected standard handle in UTF-8, or
