@@ -19,60 +19,16 @@
 #include "engine/process_list.h"
 #include "engine/status_monitor.h"
 #include "engine/toolhelp_win.h"
+#include "bench_fakes.h"
 
 namespace vantor {
 namespace {
 
+using namespace vantor::bench;
+
 constexpr int kEntries = 1000;
 constexpr int kNotKeysEntries = 100;
 constexpr std::intptr_t kFreshPress = 0x00100001;
-
-class CountingKeys : public KeyStateReader {
- public:
-  explicit CountingKeys(KeyStateReader& inner) : inner_(inner) {}
-  void ReadHeldKeys(KeySnapshot& snapshot) override {
-    ++reads;
-    inner_.ReadHeldKeys(snapshot);
-  }
-  long reads = 0;
-
- private:
-  KeyStateReader& inner_;
-};
-
-class CountingProcesses : public ProcessSystem {
- public:
-  std::vector<ProcessInfo> Snapshot() override {
-    ++snapshots;
-    return inner_.Snapshot();
-  }
-  bool Runs(std::uint32_t id) override { return inner_.Runs(id); }
-  std::uint32_t Terminate(std::uint32_t) override { return 5; }  // the bench ends nothing
-  long snapshots = 0;
-
- private:
-  win::ToolHelpProcesses inner_;
-};
-
-class CountingLauncher : public Launcher {
- public:
-  void LaunchProgram(const std::string&, const std::string&, const std::string&, std::uint8_t, std::uint8_t,
-                     RunAsChoice) override {
-    ++launches;
-  }
-  long launches = 0;
-};
-
-class NoBoxes : public MessageBoxes {
- public:
-  int GuardedMessageBox(const std::string&, BoxKind) override { return kNoBox; }
-  void FatalMessage(FatalText) override {}
-};
-
-class NoSound : public SoundPlayer {
- public:
-  void PlayAsync(const std::string&) override {}
-};
 
 // Entries 0..999: 21 modifier sets times 48 main keys, every combination unique.
 TProgArray MakeCatalogue(int notKeys) {

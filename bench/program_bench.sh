@@ -188,12 +188,10 @@ rounds=3
 per_round=$(((runs + rounds - 1) / rounds))
 touch "$work/runs_subject" "$work/runs_traced" "$work/runs_minimal" "$work/runs_arguments" \
   "$work/runs_front" "$work/runs_front_minimal" "$work/runs_scoped" "$work/runs_scoped_plain"
-# The scoped launch: the entry on S has a NotIn list of ten programs, and the
-# program runs with a PauseWhenFront list of ten more, so that the program in
-# front is read and both lists are walked on each press. Its presses take
-# turns with the plain entry's on Q in the same program: a program started
-# just after another copy was ended launches slower for a while, which would
-# swamp the few microseconds the lists cost (engine_bench: scope_cost_us).
+# The scoped launch: the entry on S (NotIn: ten programs) in a program with a
+# PauseWhenFront list of ten, in turns with Q in the same program: a copy
+# started just after another ended launches slower for a while, which would
+# swamp the microseconds the lists cost (engine_bench: scope_cost_us).
 pause_list="ApplicationFrameHost.exe; mstsc.exe; vmconnect.exe; VirtualBoxVM.exe; game.exe; vlc.exe; PotPlayer.exe; obs64.exe; steam.exe; Teams.exe"
 echo
 echo "== The program measured: $subject_exe"
