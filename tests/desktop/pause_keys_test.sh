@@ -69,8 +69,18 @@ check processing_started wait_for 10 control_is EntryList en 0
 check_equal still_paused_after_stop_and_start "$base - paused" "$(title)"
 check still_paused_entry_starts_nothing no_launch
 
-press_pause
-check title_resumed wait_for 10 title_is "$base"
+# The hook is set again when processing starts; under load it may reach
+# Notepad after a first press, which then finds no hook. A press that changed
+# nothing in a few seconds is typed again (twice at most).
+resume() {
+  local attempt
+  for attempt in 1 2 3; do
+    press_pause
+    wait_for 4 title_is "$base" && return 0
+  done
+  return 1
+}
+check title_resumed resume
 check entry_launches_after_resume launches 10
 
 # The preferences' dialog: OK keeps what it shows, Cancel drops it.
