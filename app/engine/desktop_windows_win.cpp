@@ -80,6 +80,16 @@ std::vector<TopWindow> UserDesktopWindows::TopLevelWindows(const std::vector<std
   return found;
 }
 
+std::vector<TopWindow> UserDesktopWindows::TaskbarWindows() {
+  std::vector<TopWindow> shown;
+  const HWND shell = GetShellWindow();
+  for (HWND hwnd : AllTopLevel()) {
+    const TopWindow window = Describe(hwnd, ProcessOf(hwnd), shell);
+    if (TaskbarShows(window)) shown.push_back(window);
+  }
+  return shown;
+}
+
 std::vector<TopWindow> UserDesktopWindows::AppFrames() {
   std::vector<TopWindow> frames;
   for (HWND hwnd : AllTopLevel())

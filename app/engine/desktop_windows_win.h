@@ -14,6 +14,9 @@ class UserDesktopWindows : public DesktopWindows {
   void BringToFront(WindowHandle window, bool restore) override;
   void Minimise(WindowHandle window) override;
 
+  // Every top-level window the taskbar shows (TaskbarShows), front to back.
+  std::vector<TopWindow> TaskbarWindows();
+
  private:
   bool Cloaked(WindowHandle window);
 
