@@ -45,8 +45,7 @@ TProg PauseCombination(const PauseKeys& keys) {
   TProg combination;
   for (int slot = 0; slot < kModifierSlots; ++slot) SetModifier(combination, slot, keys.slots[slot]);
   combination.KeyCode[kMainKeySlot] = keys.slots[kMainKeySlot];
-  for (std::uint8_t code : combination.KeyCode)
-    if (code != 0) ++combination.KeyCount;
+  BuildKeyOrder(combination);
   return combination;
 }
 

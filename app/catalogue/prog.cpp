@@ -4,10 +4,14 @@
 
 namespace vantor {
 
-void BuildKeyText(TProg& entry, const KeyTextStyle& style) {
+void BuildKeyOrder(TProg& entry) {
   entry.KeyCount = 0;
   for (int slot = 0; slot < kKeySlots; ++slot)
     if (entry.KeyCode[slot] != 0) entry.KeyOrder[entry.KeyCount++] = static_cast<std::uint8_t>(slot);
+}
+
+void BuildKeyText(TProg& entry, const KeyTextStyle& style) {
+  BuildKeyOrder(entry);
 
   entry.KeyText.clear();
   if (entry.KeyCount != 0) {

@@ -128,6 +128,9 @@ struct KeyTextStyle {
   std::array<std::string, 3> keys;
 };
 
+// Recomputes KeyCount and KeyOrder from the key slots.
+void BuildKeyOrder(TProg& entry);
+
 // Recomputes KeyCount, KeyOrder, KeyText and KeyTextLen from the key slots.
 void BuildKeyText(TProg& entry, const KeyTextStyle& style);
 

@@ -6,8 +6,6 @@ namespace vantor {
 
 namespace {
 
-bool SameFileName(std::string_view a, std::string_view b) { return utf8::Upper(a) == utf8::Upper(b); }
-
 bool Empty(std::string_view list) {
   std::size_t pos = 0;
   std::string_view name;
@@ -49,10 +47,12 @@ bool NextProgramName(std::string_view list, std::size_t& pos, std::string_view& 
 
 bool ListNamesProgram(std::string_view list, std::string_view fileName) {
   if (fileName.empty()) return false;
+  // Upper-cased once for the whole list, not once per name.
+  const std::string wanted = utf8::Upper(fileName);
   std::size_t pos = 0;
   std::string_view name;
   while (NextProgramName(list, pos, name))
-    if (SameFileName(name, fileName)) return true;
+    if (utf8::Upper(name) == wanted) return true;
   return false;
 }
 
