@@ -7,6 +7,7 @@
 #include "engine/hook_abi.h"
 #include "engine/key_event.h"
 #include "engine/named_objects.h"
+#include "engine/object_security_win.h"
 #include "i18n/message_boxes.h"
 
 namespace vantor::win {
@@ -40,8 +41,6 @@ class HookChannel {
   BlockVerdict verdict_ = BlockVerdict::Fail;
 };
 
-// This process's integrity level; empty where the platform has none.
-std::optional<std::uint32_t> OwnIntegrityLevel();
 // What creating a named object found, from its handle and the error code that followed.
 NamedObject NamedObjectState(HANDLE handle, DWORD lastError);
 

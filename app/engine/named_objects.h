@@ -7,6 +7,10 @@
 
 namespace vantor {
 
+// The single-instance marker's name: a copy makes it first thing, so its
+// presence says a copy runs or is starting.
+constexpr const char* kSingleInstanceName = "QX_BY_ZN";
+
 enum class NamedObject {
   Created,  // new: no other process held the name
   Existed,  // opened: another process made it

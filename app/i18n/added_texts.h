@@ -48,6 +48,7 @@ enum class AddedText {
   SwitchNotAvailable,
   SwitchUnsaved,
   SwitchUnreadable,
+  SwitchSwitchedOff,
   SwitchNoAnswer,
   RunAsLabel,  // the launch options' "run as" list and its three choices
   RunAsAsked,
@@ -114,6 +115,7 @@ inline constexpr AddedTextKey kAddedTextKeys[] = {
     {"MESSAGES", "SwitchNotAvailable", "Refused: not available in this version."},
     {"MESSAGES", "SwitchUnsaved", "Refused: the list has unsaved changes."},
     {"MESSAGES", "SwitchUnreadable", "Refused: the list could not be read from disk; the entries stay as they were."},
+    {"MESSAGES", "SwitchSwitchedOff", "Refused: that entry's combination is switched off."},
     {"MESSAGES", "SwitchNoAnswer", "Vantor did not answer within 5 seconds."},
     {"GUI", "RunAsLabel", "Run as:"},
     {"GUI", "RunAsAsked", "as the program asks"},

@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include "base/wide_text_win.h"
 #include "engine/trace.h"
 #include "shell/app_win.h"
 #include "shell/switch_handover_win.h"
@@ -132,6 +133,10 @@ void App::PostCarryOut(const SwitchRequest& request) {
   PostMessageW(window_.Handle(), kSwitchMessage, static_cast<WPARAM>(request.which), request.argument);
 }
 
+bool App::EntrySwitchedOff(int index) const {
+  return catalogue_.entries[static_cast<std::size_t>(index)].NotRun != 0;
+}
+
 void App::RunEntry(int index) { vantor::RunEntry(catalogue_.entries, index, dispatch_); }
 
 bool App::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -151,7 +156,7 @@ bool App::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
     case kPriorityChosenMessage: prefs_.OnProgramPriorityChosen(); return true;
     case WM_COPYDATA: {
       SwitchRequest request;
-      if (!win::ReceivedSwitch(lParam, request)) return false;
+      if (!win::ReceivedSwitch(lParam, switchGate_, request)) return false;
       result = EncodeAnswer(AnswerSwitch(request, *this));
       return true;
     }
@@ -205,13 +210,40 @@ int RunMessageLoop(App& app) {
   return static_cast<int>(message.wParam);
 }
 
+// The single-instance marker, made before anything else: a caller of a
+// switch that finds it waits for this copy's window rather than starting a
+// second copy.
+class SingleInstanceMarker {
+ public:
+  SingleInstanceMarker()
+      : handle_(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READONLY, 0, 127,
+                                   win::Wide(kSingleInstanceName).c_str())),
+        anotherCopy_(AnotherCopyRuns(win::NamedObjectState(handle_, GetLastError()))) {}
+  ~SingleInstanceMarker() {
+    if (handle_) CloseHandle(handle_);
+  }
+  SingleInstanceMarker(const SingleInstanceMarker&) = delete;
+  SingleInstanceMarker& operator=(const SingleInstanceMarker&) = delete;
+  bool AnotherCopy() const { return anotherCopy_; }
+
+ private:
+  HANDLE handle_;
+  bool anotherCopy_;
+};
+
 }  // namespace
 
 int RunApp(const StartState& start) {
+  const SingleInstanceMarker marker;
   win::HookChannel channel;
   {
     win::WinMessageBoxes boxes;
     boxes.SetModalFree(true);
+    if (marker.AnotherCopy()) {
+      // The caller that started this copy hands its switch to the other one.
+      if (start.startedByCaller) return 0;
+      boxes.FatalMessage(FatalText::AlreadyRunning);
+    }
     win::OpenHookChannelOrFail(channel, boxes);
   }
   win::HookLibrary library;

@@ -35,6 +35,7 @@
 #include "i18n/message_boxes_win.h"
 #include "prefs/own_messages_win.h"
 #include "prefs/preferences_panel_win.h"
+#include "shell/switch_key_win.h"
 #include "shell/switch_receiver.h"
 #include "shell/tray_panel_win.h"
 #include "ui/catalogue_list_panel_win.h"
@@ -80,6 +81,7 @@ class App final : private WindowEvents,
   // switches from a second QX.exe (app_win.cpp): SwitchPort
   bool ModalFree() const override { return boxes_.ModalFree(); }
   int EntryCount() const override { return catalogue_.Count(); }
+  bool EntrySwitchedOff(int index) const override;
   bool UnsavedChanges() const override;
   bool ReloadCatalogue() override;
   bool SetPaused(bool paused) override;
@@ -120,7 +122,8 @@ class App final : private WindowEvents,
   win::HookChannel& channel_;
   win::HookLibrary& library_;
   win::ProgramIcons icons_;
-  HANDLE singleInstance_ = nullptr;
+  win::SwitchKeySection switchKey_;
+  SwitchGate switchGate_;
   const StartState start_;
   std::string programFolder_;
 

@@ -46,6 +46,14 @@ bool Sendable(std::uint32_t which) {
          which <= static_cast<std::uint32_t>(CommandSwitch::Exit);
 }
 
+// Every word is compared, whatever the first difference, so that the time
+// taken says nothing of how much of a guess was right.
+bool SameKey(const SwitchKey& a, const SwitchKey& b) {
+  std::uint32_t difference = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) difference |= a[i] ^ b[i];
+  return difference == 0;
+}
+
 // Marks a result as our answer: a window that leaves WM_COPYDATA to the
 // default handling answers 0.
 constexpr std::intptr_t kAnswerMark = 0x51000000;
@@ -84,6 +92,11 @@ ParsedCommandLine ParseSwitches(const std::vector<std::string>& arguments) {
   for (const SwitchName& row : kSwitchNames) {
     if (!SameName(name, row.name)) continue;
     const bool takesPosition = row.which == CommandSwitch::Run;
+    if (arguments.size() == 2 && StartsProgram(row.which) && arguments[1] == kStartedCopyWord) {
+      parsed.kind = ParsedCommandLine::Kind::StartedCopy;
+      parsed.request = {row.which, 0};
+      return parsed;
+    }
     if (arguments.size() != (takesPosition ? 2u : 1u)) return parsed;
     std::uint32_t position = 0;
     if (takesPosition && !EntryPosition(arguments[1], position)) return parsed;
@@ -124,11 +137,28 @@ SwitchRecord RecordOf(const SwitchRequest& request) {
   return {kSwitchRecordVersion, static_cast<std::uint32_t>(request.which), request.argument};
 }
 
-bool CheckSwitchRecord(std::uintptr_t tag, const void* data, std::size_t size, SwitchRequest& request) {
-  if (tag != kSwitchDataTag || data == nullptr || size != sizeof(SwitchRecord)) return false;
-  SwitchRecord record;
-  std::memcpy(&record, data, sizeof record);  // the sender's buffer need not be aligned
-  if (record.version != kSwitchRecordVersion || !Sendable(record.which)) return false;
+KeyedSwitchRecord KeyedRecordOf(const SwitchRequest& request, const SwitchKey& key) {
+  KeyedSwitchRecord keyed{RecordOf(request), key};
+  keyed.head.version = kKeyedSwitchRecordVersion;
+  return keyed;
+}
+
+bool CheckSwitchRecord(std::uintptr_t tag, const void* data, std::size_t size, const SwitchGate& gate,
+                       SwitchRequest& request) {
+  if (tag != kSwitchDataTag || data == nullptr) return false;
+  KeyedSwitchRecord keyed{};
+  if (size == sizeof(SwitchRecord)) {
+    std::memcpy(&keyed.head, data, sizeof keyed.head);  // the sender's buffer need not be aligned
+    if (keyed.head.version != kSwitchRecordVersion || gate.keyRequired) return false;
+  } else if (size == sizeof(KeyedSwitchRecord)) {
+    std::memcpy(&keyed, data, sizeof keyed);
+    if (keyed.head.version != kKeyedSwitchRecordVersion) return false;
+    if (gate.hasKey ? !SameKey(keyed.key, gate.key) : gate.keyRequired) return false;
+  } else {
+    return false;
+  }
+  const SwitchRecord& record = keyed.head;
+  if (!Sendable(record.which)) return false;
   const auto which = static_cast<CommandSwitch>(record.which);
   if (which == CommandSwitch::Run) {
     if (record.argument < 1 || record.argument > static_cast<std::uint32_t>(kMaxEntries)) return false;

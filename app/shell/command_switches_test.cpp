@@ -55,12 +55,18 @@ TEST(ParseSwitches, EachSwitchInAnyCaseWithSlashOrDash) {
       {{"/stop", "now"}, Kind::Bad, S::Help, 0},
       {{"/start", "/stop"}, Kind::Bad, S::Help, 0},
       {{"/?", "run"}, Kind::Bad, S::Help, 0},
+      // the copy a caller starts: only after a switch that starts the program
+      {{"/stop", kStartedCopyWord}, Kind::StartedCopy, S::Stop, 0},
+      {{"-SHOW", kStartedCopyWord}, Kind::StartedCopy, S::Show, 0},
+      {{"/run", kStartedCopyWord}, Kind::Bad, S::Help, 0},
+      {{"/exit", kStartedCopyWord}, Kind::Bad, S::Help, 0},
+      {{kStartedCopyWord}, Kind::Bad, S::Help, 0},
   };
   for (const Case& c : cases) {
     const ParsedCommandLine parsed = ParseSwitches(c.words);
     const std::string shown = c.words.empty() ? "(none)" : c.words[0] + (c.words.size() > 1 ? " " + c.words[1] : "");
     EXPECT_EQ(parsed.kind, c.kind) << shown;
-    if (c.kind != Kind::Switch) continue;
+    if (c.kind != Kind::Switch && c.kind != Kind::StartedCopy) continue;
     EXPECT_EQ(parsed.request.which, c.which) << shown;
     EXPECT_EQ(parsed.request.argument, c.argument) << shown;
   }
@@ -82,10 +88,12 @@ TEST(StartState, OnlyTheStateSwitchesStartTheProgram) {
   EXPECT_TRUE(StartStateOf(S::Show).windowShown);
 }
 
-bool Check(std::uintptr_t tag, const SwitchRecord& record, std::size_t size, SwitchRequest& out) {
-  unsigned char buffer[sizeof(SwitchRecord) + 4] = {};
+template <typename Record>
+bool Check(std::uintptr_t tag, const Record& record, std::size_t size, SwitchRequest& out,
+           const SwitchGate& gate = {}) {
+  unsigned char buffer[sizeof(Record) + 4] = {};
   std::memcpy(buffer + 1, &record, sizeof record);  // unaligned, as a sender may hand it
-  return CheckSwitchRecord(tag, buffer + 1, size, out);
+  return CheckSwitchRecord(tag, buffer + 1, size, gate, out);
 }
 
 TEST(SwitchRecord, ARecordThatWasSentArrivesAsItWent) {
@@ -124,7 +132,51 @@ TEST(SwitchRecord, AnythingElseIsDropped) {
     EXPECT_EQ(got.which, S::Toggle) << c.what;  // left alone
   }
   SwitchRequest got;
-  EXPECT_FALSE(CheckSwitchRecord(kSwitchDataTag, nullptr, sizeof run, got));
+  EXPECT_FALSE(CheckSwitchRecord(kSwitchDataTag, nullptr, sizeof run, SwitchGate{}, got));
+}
+
+// An elevated copy whose window callers below its level can reach takes only
+// records that carry its key; a copy at the medium level also takes the
+// keyless records older callers send.
+TEST(SwitchRecord, TheKeyDecidesWhereTheCopyRequiresIt) {
+  const SwitchKey key{0x11111111, 0x22222222, 0x33333333, 0x44444444};
+  SwitchKey wrong = key;
+  wrong[3] ^= 1;
+  const SwitchGate elevated{true, key, true};
+  const SwitchGate medium{true, key, false};
+  const SwitchGate keyless{};  // no key could be published
+  const SwitchRecord plain = RecordOf({S::Run, 3});
+  const KeyedSwitchRecord keyed = KeyedRecordOf({S::Run, 3}, key);
+  const KeyedSwitchRecord guessed = KeyedRecordOf({S::Run, 3}, wrong);
+  KeyedSwitchRecord oldVersion = keyed;
+  oldVersion.head.version = kSwitchRecordVersion;
+
+  struct Case {
+    const char* what;
+    const SwitchGate& gate;
+    const void* record;
+    std::size_t size;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"elevated, its key", elevated, &keyed, sizeof keyed, true},
+      {"elevated, a wrong key", elevated, &guessed, sizeof guessed, false},
+      {"elevated, no key", elevated, &plain, sizeof plain, false},
+      {"elevated, key cut short", elevated, &keyed, sizeof keyed - 1, false},
+      {"elevated, keyed as version 1", elevated, &oldVersion, sizeof oldVersion, false},
+      {"medium, its key", medium, &keyed, sizeof keyed, true},
+      {"medium, a wrong key", medium, &guessed, sizeof guessed, false},
+      {"medium, an older caller", medium, &plain, sizeof plain, true},
+      {"no key published, an older caller", keyless, &plain, sizeof plain, true},
+      {"no key published, keyed", keyless, &keyed, sizeof keyed, true},
+  };
+  for (const Case& c : cases) {
+    SwitchRequest got{S::Toggle, 0};
+    EXPECT_EQ(CheckSwitchRecord(kSwitchDataTag, c.record, c.size, c.gate, got), c.taken) << c.what;
+    if (c.taken) {
+      EXPECT_EQ(got.which, S::Run) << c.what;
+    }
+  }
 }
 
 TEST(SwitchAnswer, CodesAndReasonsComeBackAndForeignResultsReadAsNoAnswer) {

@@ -1,5 +1,6 @@
 // QX.exe's entry point; the program is composed in app_win.cpp. With a
-// switch it hands the switch to the running copy and ends with its answer.
+// switch it hands the switch to the running copy and ends with its answer,
+// or starts a copy apart from itself for a switch that starts the program.
 #include <windows.h>
 
 #include "base/wide_text_win.h"
@@ -21,9 +22,8 @@ int RunSwitch(const SwitchRequest& request) {
     win::WriteToCaller(SwitchesHelpText(win::CallerTexts()), false);
     return kSwitchDone;
   }
-  if (const HWND copy = win::FindRunningCopy()) return Finish(win::HandOver(copy, request));
-  if (StartsProgram(request.which)) return RunApp(StartStateOf(request.which));
-  return Finish({kNoCopyRuns, SwitchReason::None});
+  win::CopyAccessWin copies;
+  return Finish(CallCopy(request, copies));
 }
 
 }  // namespace
@@ -37,6 +37,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       return RunApp();
     case ParsedCommandLine::Kind::Bad:
       return Finish({kBadSwitch, SwitchReason::None});
+    case ParsedCommandLine::Kind::StartedCopy: {
+      StartState state = StartStateOf(parsed.request.which);
+      state.startedByCaller = true;
+      return RunApp(state);
+    }
     case ParsedCommandLine::Kind::Switch:
       break;
   }

@@ -303,6 +303,8 @@ struct CarryOutPort : SwitchPort {
   explicit CarryOutPort(FakePort& port) : shell(port) {}
   bool ModalFree() const override { return modalFree; }
   int EntryCount() const override { return 2; }
+  int switchedOff = -1;
+  bool EntrySwitchedOff(int index) const override { return index == switchedOff; }
   bool UnsavedChanges() const override { return false; }
   bool ReloadCatalogue() override { return true; }
   bool SetPaused(bool) override { return false; }
@@ -339,6 +341,8 @@ TEST_F(ShellFixture, SwitchesActThroughTheCommandsWithTheirQuestions) {
   EXPECT_TRUE(port_.visible);
   CarryOutSwitch({CommandSwitch::Run, 2}, port, commands_);
   CarryOutSwitch({CommandSwitch::Run, 3}, port, commands_);  // the list has shrunk since the answer
+  port.switchedOff = 0;
+  CarryOutSwitch({CommandSwitch::Run, 1}, port, commands_);  // switched off since the answer
   EXPECT_EQ(port.started, std::vector<int>{1});
   CarryOutSwitch({CommandSwitch::Exit, 0}, port, commands_);
   EXPECT_EQ(port_.closes, 1);

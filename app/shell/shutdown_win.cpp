@@ -53,8 +53,6 @@ void App::OnEndSession(bool ending, LPARAM reason) {
 void App::OnDestroy() {
   tray_.Icon().Deactivate();
   library_.SetHook(false);
-  if (singleInstance_) CloseHandle(singleInstance_);
-  singleInstance_ = nullptr;
   PostQuitMessage(0);
 }
 

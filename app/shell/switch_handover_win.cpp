@@ -1,5 +1,6 @@
 #include "shell/switch_handover_win.h"
 
+#include "base/code_page.h"
 #include "base/profile_file_win.h"
 #include "base/wide_text_win.h"
 #include "catalogue/settings/settings_file.h"
@@ -7,6 +8,7 @@
 #include "engine/hook_channel_win.h"
 #include "engine/named_objects.h"
 #include "i18n/language_pack.h"
+#include "shell/switch_key_win.h"
 #include "win/message_filter.h"
 #include "win/program_file.h"
 
@@ -46,8 +48,14 @@ HWND FindRunningCopy() {
 }
 
 SwitchAnswer HandOver(HWND window, const SwitchRequest& request) {
-  SwitchRecord record = RecordOf(request);
-  COPYDATASTRUCT data{kSwitchDataTag, sizeof record, &record};
+  DWORD process = 0;
+  if (GetWindowThreadProcessId(window, &process)) AllowSetForegroundWindow(process);
+  // An older version's copy publishes no key and takes only the keyless record.
+  const std::optional<SwitchKey> key = ReadSwitchKey();
+  SwitchRecord plain = RecordOf(request);
+  KeyedSwitchRecord keyed = KeyedRecordOf(request, key.value_or(SwitchKey{}));
+  COPYDATASTRUCT data{kSwitchDataTag, sizeof plain, &plain};
+  if (key) data = {kSwitchDataTag, sizeof keyed, &keyed};
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, kAnswerWaitMs,
                            &result))
@@ -55,9 +63,75 @@ SwitchAnswer HandOver(HWND window, const SwitchRequest& request) {
   return DecodeAnswer(static_cast<std::intptr_t>(result));
 }
 
-bool ReceivedSwitch(LPARAM lParam, SwitchRequest& request) {
+CopyAccessWin::CopyAccessWin() {
+  // One caller at a time may start a copy. The turn's object may be one an
+  // elevated caller made, which this caller cannot open: it then goes on
+  // without a turn, as callers did before there was one.
+  turn_ = CreateMutexW(nullptr, FALSE, Wide(std::string(kSingleInstanceName) + "_START").c_str());
+}
+
+CopyAccessWin::~CopyAccessWin() {
+  if (turn_) CloseHandle(turn_);
+}
+
+CopySighting CopyAccessWin::Look() {
+  window_ = FindRunningCopy();
+  DWORD process = 0;
+  if (window_ && GetWindowThreadProcessId(window_, &process)) return {CopySighting::State::Ready, process};
+  // The marker is made first thing by a starting copy; one made elevated
+  // cannot be opened from here, but is there all the same.
+  const HANDLE marker = OpenFileMappingW(FILE_MAP_READ, FALSE, Wide(kSingleInstanceName).c_str());
+  const bool exists = marker || GetLastError() == ERROR_ACCESS_DENIED;
+  if (marker) CloseHandle(marker);
+  return {exists ? CopySighting::State::Starting : CopySighting::State::None, 0};
+}
+
+bool CopyAccessWin::TakeStartTurn(unsigned waitMs) {
+  if (!turn_) return true;
+  const DWORD waited = WaitForSingleObject(turn_, waitMs);
+  return waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+}
+
+void CopyAccessWin::EndStartTurn() {
+  if (turn_) ReleaseMutex(turn_);
+}
+
+// The caller's own command line names the switch ; the
+// word added after it makes the new process the program in that state.
+std::uint32_t CopyAccessWin::StartCopy(CommandSwitch) {
+  std::vector<wchar_t> file(kLongestPathUnits);
+  const DWORD length = GetModuleFileNameW(nullptr, file.data(), kLongestPathUnits);
+  if (length == 0 || length >= kLongestPathUnits) return 0;
+  WideText commandLine = Wide(Utf8(GetCommandLineW()) + " " + kStartedCopyWord);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  // No handles inherited: a caller whose output is read through a pipe must
+  // not keep it open for the copy's life. Out of the caller's job where the
+  // job allows it, since a job that waits for all its processes would wait
+  // for the program (and every program it starts); where it does not,
+  // creation with the flag fails and the copy stays in the job.
+  bool created = false;
+  for (const DWORD flags : {DWORD{CREATE_BREAKAWAY_FROM_JOB}, DWORD{0}}) {
+    created = CreateProcessW(file.data(), commandLine.data(), nullptr, nullptr, FALSE, flags | CREATE_DEFAULT_ERROR_MODE,
+                             nullptr, nullptr, &startup, &started);
+    if (created || GetLastError() != ERROR_ACCESS_DENIED) break;
+  }
+  if (!created) return 0;
+  // The copy may show its window in front, as one started by hand would.
+  AllowSetForegroundWindow(started.dwProcessId);
+  CloseHandle(started.hThread);
+  CloseHandle(started.hProcess);
+  return started.dwProcessId;
+}
+
+SwitchAnswer CopyAccessWin::HandOver(const SwitchRequest& request, std::uint32_t) {
+  return win::HandOver(window_, request);
+}
+
+bool ReceivedSwitch(LPARAM lParam, const SwitchGate& gate, SwitchRequest& request) {
   const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-  return data && CheckSwitchRecord(data->dwData, data->lpData, data->cbData, request);
+  return data && CheckSwitchRecord(data->dwData, data->lpData, data->cbData, gate, request);
 }
 
 // The filter cannot tell an ordinary caller from a sandboxed one: both are
@@ -95,13 +169,20 @@ void WriteToCaller(const std::string& text, bool toError) {
   CloseHandle(console);
 }
 
-AddedTexts CallerTexts() {
+AddedTexts CallerTexts(const std::string& folder) {
   AddedTexts texts;
-  std::string folder;
-  if (!ProgramFolder(folder)) return texts;
-  const std::string language = OpenProfileSnapshot(folder + kSettingsFileName)->ReadText("PROGRAM", "Language", "");
+  // The language's name as the program reads it, with its exact twin where
+  // the name does not fit the code page.
+  SettingsValues values;
+  ReadSettings(*OpenProfileSnapshot(folder + kSettingsFileName), LoadStep::Main, values, SystemCodePage());
+  const std::string& language = values.Text(SettingId::Language);
   if (!language.empty()) LoadPackAddedTexts(folder, language, OpenProfileSnapshot, texts);
   return texts;
+}
+
+AddedTexts CallerTexts() {
+  std::string folder;
+  return ProgramFolder(folder) ? CallerTexts(folder) : AddedTexts();
 }
 
 }  // namespace vantor::win

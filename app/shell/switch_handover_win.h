@@ -11,18 +11,45 @@
 
 #include "i18n/added_texts.h"
 #include "shell/command_switches.h"
+#include "shell/switch_caller.h"
 
 namespace vantor::win {
 
 // The running copy's main window in this session, or null.
 HWND FindRunningCopy();
 
-// Sends the request and waits at most 5 s (kNoAnswer after that, or when the
-// copy hangs or cannot be reached).
+// Sends the request with the copy's switch key where it published one, and
+// waits at most 5 s (kNoAnswer after that, or when the copy hangs or cannot
+// be reached). The copy may take the foreground for what the switch shows:
+// the caller, started from the foreground process, holds that right.
 SwitchAnswer HandOver(HWND window, const SwitchRequest& request);
 
-// A WM_COPYDATA that arrived: true with the request when it is a checked switch record.
-bool ReceivedSwitch(LPARAM lParam, SwitchRequest& request);
+// The platform's side of CallCopy: the single-instance marker and the hook's
+// block tell a copy that is starting from one that is ready; a copy is
+// started from the program's own file, apart from the caller.
+class CopyAccessWin : public CopyAccess {
+ public:
+  CopyAccessWin();
+  ~CopyAccessWin();
+  CopyAccessWin(const CopyAccessWin&) = delete;
+  CopyAccessWin& operator=(const CopyAccessWin&) = delete;
+
+  CopySighting Look() override;
+  bool TakeStartTurn(unsigned waitMs) override;
+  void EndStartTurn() override;
+  std::uint32_t StartCopy(CommandSwitch which) override;
+  SwitchAnswer HandOver(const SwitchRequest& request, std::uint32_t process) override;
+  unsigned NowMs() override { return GetTickCount(); }
+  void Sleep(unsigned ms) override { ::Sleep(ms); }
+
+ private:
+  HANDLE turn_ = nullptr;
+  HWND window_ = nullptr;
+};
+
+// A WM_COPYDATA that arrived: true with the request when it is a switch
+// record that passes CheckSwitchRecord with `gate`.
+bool ReceivedSwitch(LPARAM lParam, const SwitchGate& gate, SwitchRequest& request);
 
 // Lets a switch from an ordinary caller reach the window of an elevated copy
 // (above the medium integrity level); false, and nothing changed, below that.
@@ -32,7 +59,9 @@ bool AllowSwitchesFromBelow(HWND window);
 // to the console of the process that started us; nowhere when it has none.
 void WriteToCaller(const std::string& text, bool toError);
 
-// The added texts of the pack QX.ini names, for the caller's lines.
+// The added texts of the pack QX.ini names, for the caller's lines: of the
+// program folder's QX.ini, or of `folder`'s.
 AddedTexts CallerTexts();
+AddedTexts CallerTexts(const std::string& folder);
 
 }  // namespace vantor::win

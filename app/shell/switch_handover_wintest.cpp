@@ -2,7 +2,13 @@
 
 #include <thread>
 
+#include "base/memory_profile.h"
+#include "base/testing/win_test_folders.h"
+#include "base/wide_text_win.h"
+#include "catalogue/settings/settings_file.h"
+#include "engine/named_objects.h"
 #include "shell/switch_handover_win.h"
+#include "shell/switch_key_win.h"
 
 namespace vantor {
 namespace {
@@ -11,7 +17,7 @@ namespace {
 // position past a one-entry list, everything else done.
 LRESULT CALLBACK AnsweringProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   SwitchRequest request;
-  if (message == WM_COPYDATA && win::ReceivedSwitch(lParam, request)) {
+  if (message == WM_COPYDATA && win::ReceivedSwitch(lParam, SwitchGate{}, request)) {
     if (request.which == CommandSwitch::Run && request.argument > 1)
       return EncodeAnswer({kBadSwitch, SwitchReason::NoSuchEntry});
     return EncodeAnswer({});
@@ -68,6 +74,60 @@ TEST(SwitchHandover, ACopyThatDoesNotAnswerInTimeGivesNoAnswer) {
   EXPECT_LT(waited, 6900u);
   copy.join();
   CloseHandle(created);
+}
+
+void WriteWide(const std::string& path, const std::string& bytes) {
+  const HANDLE file = CreateFileW(win::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+// The pack's name does not fit the code page: QX.ini holds it with '?' and
+// its exact twin, and the caller's lines come from that pack all the same.
+TEST(CallerTexts, APackWhoseNameDoesNotFitTheCodePageSpeaksToo) {
+  win::testing::TempFolder program;
+  const std::string name = "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC";  // Ελληνικά
+  SettingsValues values;
+  values.SetText(SettingId::Language, name);
+  MemoryProfile settings = MemoryProfile::FromText("[PROGRAM]\r\n");
+  WriteSettings(settings, values);
+  ASSERT_TRUE(settings.HasKey("PROGRAM", "LanguageU8")) << "the name fits this code page: no twin to read";
+  WriteWide(program.path() + "QX.ini", settings.ToText());
+  CreateDirectoryW(win::Wide(program.path() + "Language").c_str(), nullptr);
+  WriteWide(program.path() + "Language\\" + name + ".qxl", "[MESSAGES]\r\nSwitchNoCopy=Not running here.\r\n");
+  EXPECT_EQ(win::CallerTexts(program.path())[AddedText::SwitchNoCopy], "Not running here.");
+}
+
+TEST(SwitchKey, APublishedKeyReadsBackAndATakenNameGivesNoKey) {
+  const char* name = "QX_TEST_SWITCH_KEY";
+  EXPECT_FALSE(win::ReadSwitchKey(name));  // an older version's copy: no key
+  win::SwitchKeySection section;
+  ASSERT_TRUE(section.Publish(name));
+  const std::optional<SwitchKey> read = win::ReadSwitchKey(name);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, section.Key());
+  EXPECT_NE(section.Key(), SwitchKey{});
+
+  win::SwitchKeySection second;  // the name is held: its key could be anyone's
+  EXPECT_FALSE(second.Publish(name));
+  win::SwitchKeySection other;
+  ASSERT_TRUE(other.Publish("QX_TEST_SWITCH_KEY_2"));
+  EXPECT_NE(other.Key(), section.Key());
+}
+
+// The marker a copy makes first thing says "starting" until its window is published.
+TEST(CopyAccess, TheMarkerWithoutAWindowReadsAsAStartingCopy) {
+  if (win::FindRunningCopy()) GTEST_SKIP() << "a copy of the program runs in this session";
+  win::CopyAccessWin copies;
+  EXPECT_EQ(copies.Look().state, CopySighting::State::None);
+  const HANDLE marker = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READONLY, 0, 127,
+                                           win::Wide(kSingleInstanceName).c_str());
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(copies.Look().state, CopySighting::State::Starting);
+  CloseHandle(marker);
+  EXPECT_EQ(copies.Look().state, CopySighting::State::None);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ SwitchAnswer AnswerSwitch(const SwitchRequest& request, SwitchPort& port) {
     case CommandSwitch::Run:
       if (request.argument < 1 || static_cast<int>(request.argument) > port.EntryCount())
         return {kBadSwitch, SwitchReason::NoSuchEntry};
+      if (port.EntrySwitchedOff(static_cast<int>(request.argument) - 1))
+        return {kSwitchRefused, SwitchReason::EntrySwitchedOff};
       break;
     case CommandSwitch::Help:
       return {kBadSwitch, SwitchReason::None};
@@ -48,7 +50,8 @@ void CarryOutSwitch(const SwitchRequest& request, SwitchPort& port, ShellCommand
       if (port.WindowVisible()) commands.OnMinimize();
       return;
     case CommandSwitch::Run:
-      if (request.argument >= 1 && static_cast<int>(request.argument) <= port.EntryCount())
+      if (request.argument >= 1 && static_cast<int>(request.argument) <= port.EntryCount() &&
+          !port.EntrySwitchedOff(static_cast<int>(request.argument) - 1))
         port.RunEntry(static_cast<int>(request.argument) - 1);
       return;
     case CommandSwitch::Exit:

@@ -15,6 +15,8 @@ class SwitchPort {
   // No box or dialog of ours is open (the tray's commands wait for that too).
   virtual bool ModalFree() const = 0;
   virtual int EntryCount() const = 0;
+  // Entry `index` (0-based) has its combination switched off: /run leaves it alone, as a press would.
+  virtual bool EntrySwitchedOff(int index) const = 0;
   // The catalogue holds changes not written to the archive, or the editor an unsaved edit.
   virtual bool UnsavedChanges() const = 0;
   // Reads the archive again; false when it cannot be read (the entries stay).

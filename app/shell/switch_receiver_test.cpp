@@ -18,6 +18,8 @@ struct FakeSwitchPort : SwitchPort {
   std::vector<S> posted;
   bool ModalFree() const override { return modalFree; }
   int EntryCount() const override { return entries; }
+  int switchedOff = -1;  // 0-based
+  bool EntrySwitchedOff(int index) const override { return index == switchedOff; }
   bool UnsavedChanges() const override { return unsaved; }
   bool ReloadCatalogue() override {
     ++reloads;
@@ -46,7 +48,10 @@ TEST(AnswerSwitch, RunChecksThePositionAgainstTheList) {
   FakeSwitchPort port;
   ExpectAnswer(AnswerSwitch({S::Run, 3}, port), kSwitchDone, SwitchReason::None, "last entry");
   ExpectAnswer(AnswerSwitch({S::Run, 4}, port), kBadSwitch, SwitchReason::NoSuchEntry, "past the list");
-  EXPECT_EQ(port.posted, std::vector<S>{S::Run});
+  port.switchedOff = 1;
+  ExpectAnswer(AnswerSwitch({S::Run, 2}, port), kSwitchRefused, SwitchReason::EntrySwitchedOff, "switched off");
+  ExpectAnswer(AnswerSwitch({S::Run, 1}, port), kSwitchDone, SwitchReason::None, "the one before it");
+  EXPECT_EQ(port.posted, (std::vector<S>{S::Run, S::Run}));
 }
 
 TEST(AnswerSwitch, ReloadIsRefusedWhileChangesAreUnsavedAndWhenTheArchiveCannotBeRead) {

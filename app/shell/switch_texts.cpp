@@ -43,6 +43,8 @@ std::string SwitchOutcomeText(const SwitchAnswer& answer, const AddedTexts& text
       return texts[AddedText::SwitchUnreadable];
     case SwitchReason::NoSuchEntry:
       return texts[AddedText::SwitchNoEntry];
+    case SwitchReason::EntrySwitchedOff:
+      return texts[AddedText::SwitchSwitchedOff];
     case SwitchReason::None:
     case SwitchReason::Count:
       break;

@@ -32,6 +32,7 @@ TEST(SwitchTexts, EachOutcomeHasItsLineAndDoneHasNone) {
       {{kSwitchRefused, SwitchReason::NotAvailable}, AddedText::SwitchNotAvailable},
       {{kSwitchRefused, SwitchReason::Unsaved}, AddedText::SwitchUnsaved},
       {{kSwitchRefused, SwitchReason::Unreadable}, AddedText::SwitchUnreadable},
+      {{kSwitchRefused, SwitchReason::EntrySwitchedOff}, AddedText::SwitchSwitchedOff},
       {{kNoAnswer, SwitchReason::None}, AddedText::SwitchNoAnswer},
   };
   for (const Case& c : cases) EXPECT_EQ(SwitchOutcomeText(c.answer, texts), texts[c.line]) << c.answer.exitCode;

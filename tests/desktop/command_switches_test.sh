@@ -65,8 +65,13 @@ switch /reload
 check_equal no_copy_in_the_packs_language "Vantor не запущен." "$ERR"
 set_ini PROGRAM Language English
 
-# --- /stop with no copy starts the program, processing off ---
-start_program /STOP
+copies() { windows_processes QX.exe | wc -l; }
+
+# --- /stop with no copy starts a copy apart from the caller, processing off ---
+# The caller ends once the copy's window is up; the copy goes on without it.
+switch /STOP
+check_equal stop_without_copy_code 0 "$CODE"
+check_equal stop_without_copy_leaves_one_copy 1 "$(copies)"
 if ! wait_window "Vantor 1.0.1.3" 30; then
   echo "FAIL main_window_appears"
   exit 1
@@ -139,6 +144,32 @@ switch /start
 check processing_on_before_exit wait_for 10 control_is EntryList en 0
 switch /EXIT
 check_equal exit_code 0 "$CODE"
-check exit_ends_the_program wait_exit "$PROGRAM_PID" 20
+check exit_ends_the_program wait_for 20 no_process_left
 check_equal exit_saves_processing_state 1 "$(ini_value PROGRAM ActionProc)"
+
+# --- callers that race a start ---
+# Two callers at once with no copy: one starts it, the other waits for its
+# window and hands its switch over; no second copy, no "already running" box.
+(cd "$PROGRAM_DIR" && timeout 30 wine ./QX.exe /hide >/dev/null 2>&1; echo $? >"$TEST_TMP/first")&
+racer=$!
+switch /stop
+wait "$racer"
+check_equal racing_callers_codes "0 0" "$(cat "$TEST_TMP/first") $CODE"
+sleep 2  # a second copy would be up with its box by now
+check_equal racing_callers_leave_one_copy 1 "$(copies)"
+check racing_callers_stop_processing wait_for 10 control_is EntryList en 1
+switch /exit
+wait_for 20 no_process_left
+
+# A switch sent while a copy started by hand is still starting reaches it
+# (that copy resumes processing as the settings say; /stop must win).
+set_ini PROGRAM ActionProc 1
+start_program
+switch /stop
+check_equal switch_while_starting_code 0 "$CODE"
+wait_window "Vantor 1.0.1.3" 30
+check switch_while_starting_stops_processing wait_for 10 control_is EntryList en 1
+check_equal switch_while_starting_one_copy 1 "$(copies)"
+switch /exit
+check switch_while_starting_exit wait_exit "$PROGRAM_PID" 20
 check nothing_left no_process_left
