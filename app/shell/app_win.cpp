@@ -240,8 +240,11 @@ int RunApp(const StartState& start) {
     win::WinMessageBoxes boxes;
     boxes.SetModalFree(true);
     if (marker.AnotherCopy()) {
-      // The caller that started this copy hands its switch to the other one.
-      if (start.startedByCaller) return 0;
+      // A copy that has not published its window yet was started at the same
+      // moment (at log-on, the Run value beside a script's switch): it goes
+      // on, and this one ends without a box that nobody asked for. So does a
+      // copy a caller started, whose caller hands the switch to the other.
+      if (start.startedByCaller || !win::FindRunningCopy()) return 0;
       boxes.FatalMessage(FatalText::AlreadyRunning);
     }
     win::OpenHookChannelOrFail(channel, boxes);
