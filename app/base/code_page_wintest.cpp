@@ -2,8 +2,6 @@
 #include <windows.h>
 
 #include "base/code_page.h"
-#include "base/utf8.h"
-#include "base/wide_text_win.h"
 
 namespace vantor {
 namespace {
@@ -74,28 +72,6 @@ TEST(Win32CodePage, UnknownNumbersAreReported) {
   EXPECT_FALSE(CodePageNumbered(0, cp));
   EXPECT_TRUE(CodePageNumbered(kUtf8CodePage, cp));
   EXPECT_EQ(SystemCodePage().Number(), GetACP());
-}
-
-// The portable upper-casing agrees with the platform's case-insensitive
-// ordinal comparison over the blocks it covers.
-TEST(Win32CodePage, UpperCaseAgreesWithCompareStringOrdinal) {
-  const std::pair<char32_t, char32_t> blocks[] = {{0x20, 0x17F}, {0x370, 0x3FF}, {0x400, 0x4FF}, {0xFF01, 0xFF5E}};
-  int differences = 0;
-  for (const auto& [low, high] : blocks)
-    for (char32_t a = low; a <= high; ++a) {
-      std::string textA;
-      utf8::Append(textA, a);
-      const win::WideText wideA = win::Wide(textA);
-      for (char32_t b = low; b <= high; ++b) {
-        std::string textB;
-        utf8::Append(textB, b);
-        const bool platform = CompareStringOrdinal(wideA.c_str(), -1, win::Wide(textB).c_str(), -1, TRUE) == CSTR_EQUAL;
-        const bool ours = utf8::UpperChar(a) == utf8::UpperChar(b);
-        if (platform != ours && ++differences <= 400)
-          ADD_FAILURE() << std::hex << "U+" << static_cast<unsigned>(a) << " U+" << static_cast<unsigned>(b)
-                        << " platform " << platform;
-      }
-    }
 }
 
 }  // namespace

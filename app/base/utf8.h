@@ -21,9 +21,11 @@ bool Valid(std::string_view text);
 // a character boundary.
 std::size_t CutPoint(std::string_view text, std::size_t maxBytes);
 
-// Simple upper-case mapping of one character, as the platform compares names
-// case-insensitively: Latin-1, Latin Extended-A, Greek, Cyrillic and
-// full-width Latin; other characters map to themselves.
+// Simple upper-case mapping of one character, as the platform compares file
+// names case-insensitively: on Windows the system's own table
+// (upper_char_win.cpp), in native builds UpperByTable (upper_table.h).
+// Characters past U+FFFF map to themselves: the system maps UTF-16 units, and
+// a surrogate has no case.
 char32_t UpperChar(char32_t c);
 // UpperChar over every character; bytes that are no character stay as they are.
 std::string Upper(std::string_view text);

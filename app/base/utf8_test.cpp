@@ -36,6 +36,7 @@ TEST(Utf8, UpperCaseByCharacter) {
       {"\xD0\xBF\xD1\x80\xD1\x91", "\xD0\x9F\xD0\xA0\xD0\x81"},                  // прё
       {"\xEF\xBD\x81", "\xEF\xBC\xA1"},                                          // full-width a
       {"\xC3\x9F\xC4\xB1\xE4\xB8\xAD\xFF", "\xC3\x9F\xC4\xB1\xE4\xB8\xAD\xFF"},  // ß, ı, 中 and a stray byte stay
+      {"\xC2\xB5\xC5\xBF", "\xC2\xB5\xC5\xBF"},                                  // µ and ſ stay, as on Windows
   };
   for (const auto& c : cases) EXPECT_EQ(utf8::Upper(c.text), c.upper) << c.text;
 }

@@ -63,7 +63,7 @@ TopWindow UserDesktopWindows::Describe(void* window, std::uint32_t processId, vo
   described.toolWindow = (exStyle & WS_EX_TOOLWINDOW) != 0;
   described.appWindow = (exStyle & WS_EX_APPWINDOW) != 0;
   described.shell = window == shell;
-  described.cloaked = TaskbarShows(described) && Cloaked(described.handle);  // DWM is asked last
+  described.cloaked = TaskbarShowsUncloaked(described) ? CloakOf(described.handle) : 0;  // DWM is asked last
   return described;
 }
 
@@ -107,18 +107,18 @@ std::vector<WindowHandle> UserDesktopWindows::ForegroundAndOwners() {
 // dwmapi is loaded on the first question rather than with the program, which
 // never needs it otherwise. Without it (or where the attribute is unknown)
 // nothing counts as cloaked.
-bool UserDesktopWindows::Cloaked(WindowHandle window) {
+std::uint32_t UserDesktopWindows::CloakOf(WindowHandle window) {
   using GetAttribute = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
   if (!dwmLoaded_) {
     dwmLoaded_ = true;
     if (HMODULE dwm = LoadLibraryW(L"dwmapi.dll"))
       getAttribute_ = reinterpret_cast<void*>(GetProcAddress(dwm, "DwmGetWindowAttribute"));
   }
-  if (!getAttribute_) return false;
+  if (!getAttribute_) return 0;
   DWORD cloaked = 0;
   const HRESULT read =
       reinterpret_cast<GetAttribute>(getAttribute_)(Hwnd(window), kDwmCloaked, &cloaked, sizeof cloaked);
-  return read == S_OK && cloaked != 0;
+  return read == S_OK ? cloaked : 0;
 }
 
 // The asynchronous calls keep a program that does not answer its messages

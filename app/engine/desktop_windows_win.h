@@ -18,7 +18,8 @@ class UserDesktopWindows : public DesktopWindows {
   std::vector<TopWindow> TaskbarWindows();
 
  private:
-  bool Cloaked(WindowHandle window);
+  // Why DWM cloaks the window (the kCloaked reasons), 0 when it does not.
+  std::uint32_t CloakOf(WindowHandle window);
 
   TopWindow Describe(void* window, std::uint32_t processId, void* shell);
 

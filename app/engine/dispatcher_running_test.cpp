@@ -170,7 +170,7 @@ TEST_F(Dispatch, FrontBringsTheRunningCopyInsteadOfDoingNothing) {
   for (const Case& c : cases) {
     system.list.clear();
     system.nextId = 100;
-    system.Add("other.exe");                                 // process 100
+    system.Add("other.exe");                         // process 100
     if (c.running) system.Add("C:\\Apps\\app.exe");  // process 101
     FakeDesktop desktop;
     desktop.Add(9, 100);
@@ -191,6 +191,24 @@ TEST_F(Dispatch, FrontBringsTheRunningCopyInsteadOfDoingNothing) {
     EXPECT_EQ(workingSet.trims, c.windowLog.empty() && c.launches == 0 ? 0 : 1) << c.what;
     EXPECT_TRUE(boxes.texts.empty()) << c.what;
   }
+}
+
+// A running copy whose only window is on another virtual desktop is brought
+// from there, never started again.
+TEST_F(Dispatch, FrontBringsTheWindowOfAnotherDesktop) {
+  system.Add("other.exe");          // process 100
+  system.Add("C:\\Apps\\app.exe");  // process 101
+  FakeDesktop desktop;
+  desktop.Add(9, 100);
+  desktop.Add(7, 101).virtualDesktop = 1;
+  desktop.foreground = 9;
+  services.desktop = &desktop;
+  app.NotCopy = 1;
+  app.Front = 1;
+  Press();
+  EXPECT_EQ(desktop.log, std::vector<std::string>{"front 7"});
+  EXPECT_EQ(desktop.shownDesktop, 1);
+  EXPECT_TRUE(launcher.calls.empty());
 }
 
 // A copy started through the elevation prompt may be looked at but not

@@ -11,10 +11,9 @@ bool Contains(const std::vector<std::uint32_t>& ids, std::uint32_t id) {
 }
 
 void AddShown(const std::vector<TopWindow>& windows, const std::vector<std::uint32_t>& processIds,
-              std::vector<ProgramWindow>& own) {
+              bool (*shown)(const TopWindow&), std::vector<ProgramWindow>& own) {
   for (const TopWindow& window : windows)
-    if (TaskbarShows(window) && Contains(processIds, window.processId))
-      own.push_back({window.handle, window.minimised});
+    if (shown(window) && Contains(processIds, window.processId)) own.push_back({window.handle, window.minimised});
 }
 
 bool SameWindows(const std::vector<WindowHandle>& order, const std::vector<ProgramWindow>& windows) {
@@ -41,16 +40,30 @@ bool Minimised(const std::vector<ProgramWindow>& windows, WindowHandle handle) {
 
 }  // namespace
 
-bool TaskbarShows(const TopWindow& window) {
-  return window.visible && !window.cloaked && !window.noActivate && !window.toolWindow &&
-         (window.owner == 0 || window.appWindow) && !window.shell;
+bool TaskbarShows(const TopWindow& window) { return window.cloaked == 0 && TaskbarShowsUncloaked(window); }
+
+bool TaskbarShowsUncloaked(const TopWindow& window) {
+  return window.visible && !window.noActivate && !window.toolWindow && (window.owner == 0 || window.appWindow) &&
+         !window.shell;
+}
+
+bool OnOtherDesktop(const TopWindow& window) {
+  return (window.cloaked & kCloakedByShell) != 0 && (window.cloaked & kCloakedByApp) == 0 &&
+         TaskbarShowsUncloaked(window);
 }
 
 std::vector<ProgramWindow> ProgramWindows(DesktopWindows& desktop, const std::vector<std::uint32_t>& processIds) {
   std::vector<ProgramWindow> own;
   if (processIds.empty()) return own;
-  AddShown(desktop.TopLevelWindows(processIds), processIds, own);
-  if (own.empty()) AddShown(desktop.AppFrames(), processIds, own);
+  const std::vector<TopWindow> windows = desktop.TopLevelWindows(processIds);
+  AddShown(windows, processIds, TaskbarShows, own);
+  if (!own.empty()) return own;
+  const std::vector<TopWindow> frames = desktop.AppFrames();
+  AddShown(frames, processIds, TaskbarShows, own);
+  // Windows on other virtual desktops are still the program's: bringing one
+  // switches desktops, where starting the program again would make a copy.
+  if (own.empty()) AddShown(frames, processIds, OnOtherDesktop, own);
+  if (own.empty()) AddShown(windows, processIds, OnOtherDesktop, own);
   return own;
 }
 

@@ -12,6 +12,11 @@ namespace vantor {
 
 using WindowHandle = std::uintptr_t;
 
+// Why the compositor draws a window nowhere (DWMWA_CLOAKED), as documented.
+constexpr std::uint32_t kCloakedByApp = 1;      // DWM_CLOAKED_APP: e.g. a suspended packaged app
+constexpr std::uint32_t kCloakedByShell = 2;    // DWM_CLOAKED_SHELL: e.g. on another virtual desktop
+constexpr std::uint32_t kCloakedInherited = 4;  // DWM_CLOAKED_INHERITED: its owner's cloak
+
 struct TopWindow {
   WindowHandle handle = 0;
   // The process whose window it is; for a packaged app's frame, the app's
@@ -20,11 +25,11 @@ struct TopWindow {
   WindowHandle owner = 0;  // dialogs and palettes have one
   bool visible = false;    // WS_VISIBLE, which a minimised window keeps
   bool minimised = false;
-  bool cloaked = false;     // drawn by nobody: on another virtual desktop, a suspended app
-  bool noActivate = false;  // WS_EX_NOACTIVATE
-  bool toolWindow = false;  // WS_EX_TOOLWINDOW
-  bool appWindow = false;   // WS_EX_APPWINDOW: on the taskbar even when owned
-  bool shell = false;       // the desktop's own window
+  std::uint32_t cloaked = 0;  // the kCloaked reasons, 0 when it is drawn
+  bool noActivate = false;    // WS_EX_NOACTIVATE
+  bool toolWindow = false;    // WS_EX_TOOLWINDOW
+  bool appWindow = false;     // WS_EX_APPWINDOW: on the taskbar even when owned
+  bool shell = false;         // the desktop's own window
 };
 
 // The desktop's top-level windows and what may be done with them.
@@ -49,6 +54,12 @@ class DesktopWindows {
 // can be activated, not a tool window, unowned unless it asks for a button,
 // and not the desktop.
 bool TaskbarShows(const TopWindow& window);
+// What TaskbarShows says of the window were it not cloaked.
+bool TaskbarShowsUncloaked(const TopWindow& window);
+// A window the taskbar of another virtual desktop shows: the shell cloaks it
+// here, and activating it takes the user to its desktop. One its program
+// cloaked as well stays out: there is nothing to bring.
+bool OnOtherDesktop(const TopWindow& window);
 
 struct ProgramWindow {
   WindowHandle handle = 0;
@@ -56,7 +67,9 @@ struct ProgramWindow {
 };
 
 // The program's windows that the taskbar shows, front to back: those of its
-// processes, or when they have none (a packaged app), the frames showing them.
+// processes, or when they have none (a packaged app), the frames showing them;
+// when this desktop shows none, those on other virtual desktops, frames first
+// (a minimised packaged app's own window stands alone beside its frame).
 std::vector<ProgramWindow> ProgramWindows(DesktopWindows& desktop, const std::vector<std::uint32_t>& processIds);
 
 // The order in which presses visit a program's windows, kept from one press

@@ -45,7 +45,8 @@ TEST_F(Front, WindowsTheTaskbarShows) {
          w.visible = false;
        },
        false},
-      {"cloaked: another virtual desktop", [](TopWindow& w) { w.cloaked = true; }, false},
+      {"on another virtual desktop", [](TopWindow& w) { w.cloaked = kCloakedByShell; }, false},
+      {"cloaked by its program", [](TopWindow& w) { w.cloaked = kCloakedByApp; }, false},
       {"cannot be activated", [](TopWindow& w) { w.noActivate = true; }, false},
       {"tool window", [](TopWindow& w) { w.toolWindow = true; }, false},
       {"owned dialog", [](TopWindow& w) { w.owner = 1; }, false},
@@ -82,15 +83,87 @@ TEST_F(Front, OnlyTheProgramsProcessesFrontToBack) {
 TEST_F(Front, PackagedAppIsFoundThroughItsFrame) {
   desktop.Add(1, kOther);
   desktop.AddFrame(2, kOther);
-  desktop.Add(3, kApp).cloaked = true;
+  desktop.Add(3, kApp).cloaked = kCloakedByApp;
   desktop.AddFrame(4, kApp);
-  desktop.AddFrame(5, 0).cloaked = true;  // a frame left after its app closed
+  desktop.AddFrame(5, 0).cloaked = kCloakedByShell;  // a frame left after its app closed
   desktop.AddFrame(6, kApp).minimised = true;
   EXPECT_EQ(Handles(ProgramWindows(desktop, {kApp})), (std::vector<WindowHandle>{4, 6}));
   desktop.foreground = 1;
   EXPECT_EQ(Press(), 4u);
   EXPECT_EQ(Press(), 6u);
   EXPECT_EQ(desktop.log, (std::vector<std::string>{"front 4", "restore 6"}));
+}
+
+// The program's only window, cloaked for each documented reason: the shell
+// cloaks the windows of other virtual desktops, which still belong to the
+// program; a window its program cloaked (a suspended packaged app) does not
+// count.
+TEST_F(Front, CloakReasons) {
+  const struct {
+    std::uint32_t cloaked;
+    bool visible;
+    bool brought;
+  } cases[] = {
+      {0, true, true},
+      {kCloakedByShell, true, true},
+      {kCloakedByShell | kCloakedInherited, true, true},
+      {kCloakedByApp, true, false},
+      {kCloakedByApp | kCloakedByShell, true, false},
+      {kCloakedByApp | kCloakedInherited, true, false},
+      {kCloakedInherited, true, false},  // whose reason is not told
+      {kCloakedByShell, false, false},   // hidden on its desktop too
+  };
+  for (const auto& c : cases) {
+    FakeDesktop desktop;
+    desktop.Add(1, kOther);
+    TopWindow& window = desktop.Add(2, kApp, true);
+    window.cloaked = c.cloaked;
+    window.visible = c.visible;
+    desktop.foreground = 1;
+    FrontRound round;
+    EXPECT_EQ(BringProgramToFront({kApp}, desktop, round), c.brought) << c.cloaked << c.visible;
+    EXPECT_EQ(desktop.log, c.brought ? std::vector<std::string>{"restore 2"} : std::vector<std::string>{})
+        << c.cloaked << c.visible;
+  }
+}
+
+// With no window on this desktop the frontmost elsewhere comes, and the shell
+// shows its desktop; from there the presses go on as usual.
+TEST_F(Front, WindowsOnAnotherDesktopAreBrought) {
+  desktop.Add(1, kOther);
+  desktop.Add(2, kApp).virtualDesktop = 1;
+  desktop.Add(3, kOther).virtualDesktop = 1;
+  desktop.Add(4, kSecondApp, true).virtualDesktop = 1;
+  desktop.Add(5, kApp).virtualDesktop = 2;
+  desktop.foreground = 1;
+  EXPECT_EQ(Press(), 2u);
+  EXPECT_EQ(desktop.shownDesktop, 1);
+  EXPECT_EQ(Press(), 4u);
+  EXPECT_EQ(Press(), 2u);
+  EXPECT_EQ(desktop.log, (std::vector<std::string>{"front 2", "restore 4", "front 2"}));
+  EXPECT_EQ(desktop.shownDesktop, 1);
+}
+
+// Windows on this desktop are the round; one elsewhere is not visited.
+TEST_F(Front, WindowsHereComeBeforeThoseElsewhere) {
+  desktop.Add(1, kApp);
+  desktop.Add(2, kApp).virtualDesktop = 1;
+  desktop.Add(3, kApp, true);
+  desktop.foreground = 1;
+  EXPECT_EQ(Press(), 3u);
+  EXPECT_EQ(Press(), 1u);
+  EXPECT_EQ(desktop.shownDesktop, 0);
+}
+
+// A packaged app elsewhere is brought by its frame, not by the app's own
+// window that stands beside it.
+TEST_F(Front, PackagedAppOnAnotherDesktopComesByItsFrame) {
+  desktop.Add(1, kOther);
+  desktop.Add(2, kApp).virtualDesktop = 1;
+  desktop.AddFrame(3, kApp).virtualDesktop = 1;
+  desktop.foreground = 1;
+  EXPECT_EQ(Press(), 3u);
+  EXPECT_EQ(desktop.shownDesktop, 1);
 }
 
 TEST_F(Front, FirstPressBringsTheFrontmostWindow) {

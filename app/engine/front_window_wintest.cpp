@@ -118,6 +118,11 @@ TEST_F(OwnWindows, CloakedWindowDoesNotCount) {
     GTEST_SKIP() << "this platform does not cloak windows (Wine)";
   EXPECT_TRUE(IsWindowVisible(cloaked));
   EXPECT_EQ(Found(), std::vector<WindowHandle>{Handle(shown)});
+  // Cloaked by its own program, not by the shell: not on another desktop.
+  for (const TopWindow& window : desktop.TopLevelWindows(ids))
+    if (window.handle == Handle(cloaked)) {
+      EXPECT_EQ(window.cloaked, kCloakedByApp);
+    }
 }
 
 TEST_F(OwnWindows, ProgramWithNoWindowShownHasNothingToBring) {

@@ -14,13 +14,16 @@ namespace vantor::testing {
 // window raises it, minimising one sends it to the bottom and passes the
 // foreground to the next window that can take it. A cloaked window keeps
 // WS_VISIBLE. A packaged app's frame belongs to the frame host's process;
-// `hosts` names the app's process, whose window it shows.
+// `hosts` names the app's process, whose window it shows. The shell cloaks
+// the windows of the virtual desktops not shown, and activating one of them
+// shows its desktop.
 class FakeDesktop : public DesktopWindows {
  public:
   static constexpr std::uint32_t kFrameHost = 900;
 
   struct Window : TopWindow {
     std::uint32_t hosts = 0;  // frames only
+    int virtualDesktop = 0;
   };
 
   Window& Add(WindowHandle handle, std::uint32_t process, bool minimised = false) {
@@ -42,7 +45,8 @@ class FakeDesktop : public DesktopWindows {
     ++enumerations;
     std::vector<TopWindow> out;
     for (const Window& window : windows)
-      if (std::find(processIds.begin(), processIds.end(), window.processId) != processIds.end()) out.push_back(window);
+      if (std::find(processIds.begin(), processIds.end(), window.processId) != processIds.end())
+        out.push_back(Seen(window));
     return out;
   }
   std::vector<TopWindow> AppFrames() override {
@@ -50,7 +54,7 @@ class FakeDesktop : public DesktopWindows {
     std::vector<TopWindow> out;
     for (const Window& window : windows)
       if (window.processId == kFrameHost) {
-        out.push_back(window);
+        out.push_back(Seen(window));
         out.back().processId = window.hosts;
       }
     return out;
@@ -68,6 +72,7 @@ class FakeDesktop : public DesktopWindows {
     log.push_back((restore ? "restore " : "front ") + std::to_string(handle));
     Window window = Take(handle);
     if (restore) window.minimised = false;
+    shownDesktop = window.virtualDesktop;
     windows.insert(windows.begin(), window);
     foreground = handle;
   }
@@ -78,12 +83,18 @@ class FakeDesktop : public DesktopWindows {
     windows.push_back(window);
     foreground = 0;
     for (const Window& other : windows)
-      if (!other.minimised && TaskbarShows(other)) {
+      if (!other.minimised && TaskbarShows(Seen(other))) {
         foreground = other.handle;
         break;
       }
   }
 
+  // The window as the platform reports it on the desktop shown.
+  TopWindow Seen(const Window& window) const {
+    TopWindow seen = window;
+    if (window.virtualDesktop != shownDesktop) seen.cloaked |= kCloakedByShell;
+    return seen;
+  }
   std::vector<Window>::iterator Find(WindowHandle handle) {
     return std::find_if(windows.begin(), windows.end(), [handle](const Window& w) { return w.handle == handle; });
   }
@@ -96,6 +107,7 @@ class FakeDesktop : public DesktopWindows {
 
   std::vector<Window> windows;  // front to back
   WindowHandle foreground = 0;
+  int shownDesktop = 0;
   std::vector<std::string> log;
   int enumerations = 0;
   int frameQueries = 0;
