@@ -74,6 +74,7 @@ HRESULT DesktopShell(Held<IShellDispatch2>& shell, DWORD& shellProcess) {
   LONG window = 0;
   Held<IDispatch> found;
   hr = windows->FindWindowSW(&location, &root, SWC_DESKTOP, &window, SWFO_NEEDDISPATCH, found.Typed());
+  // S_FALSE: no desktop window is registered yet (at log-on, while the shell starts again).
   if (hr != S_OK || !found.p) return FAILED(hr) ? hr : HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
   GetWindowThreadProcessId(reinterpret_cast<HWND>(static_cast<LONG_PTR>(window)), &shellProcess);
 
@@ -81,8 +82,9 @@ HRESULT DesktopShell(Held<IShellDispatch2>& shell, DWORD& shellProcess) {
   if (FAILED(hr = found->QueryInterface(kIServiceProvider, provider.Out()))) return hr;
   Held<IShellBrowser> browser;
   if (FAILED(hr = provider->QueryService(kTopLevelBrowser, kIShellBrowser, browser.Out()))) return hr;
+  // At log-on, or while the shell starts again, the desktop may have no view yet.
   Held<IShellView> view;
-  if (FAILED(hr = browser->QueryActiveShellView(view.Typed()))) return hr;
+  if (FAILED(browser->QueryActiveShellView(view.Typed())) || !view.p) return HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
   Held<IDispatch> background;
   if (FAILED(hr = view->GetItemObject(SVGIO_BACKGROUND, kIDispatch, background.Out()))) return hr;
   Held<IShellFolderViewDual> folderView;
@@ -93,9 +95,8 @@ HRESULT DesktopShell(Held<IShellDispatch2>& shell, DWORD& shellProcess) {
 }
 
 HRESULT AskDesktopShell(const std::string& file, const std::string& parameters, const std::string& folder,
-                        int showCommand) {
+                        int showCommand, DWORD& shellProcess) {
   Held<IShellDispatch2> shell;
-  DWORD shellProcess = 0;
   const HRESULT found = DesktopShell(shell, shellProcess);
   if (FAILED(found)) return found;
   // The program the shell starts may then take the foreground, as one we start would.
@@ -111,10 +112,12 @@ HRESULT AskDesktopShell(const std::string& file, const std::string& parameters, 
 }  // namespace
 
 std::uint32_t StartAsDesktopUser(const std::string& file, const std::string& parameters, const std::string& folder,
-                                 int showCommand) {
+                                 int showCommand, std::uint32_t* shellProcess) {
   const HRESULT apartment = system_calls::CoInitializeEx(COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-  const HRESULT hr = AskDesktopShell(file, parameters, folder, showCommand);
+  DWORD shell = 0;
+  const HRESULT hr = AskDesktopShell(file, parameters, folder, showCommand, shell);
   if (SUCCEEDED(apartment)) system_calls::CoUninitialize();
+  if (shellProcess) *shellProcess = shell;
   if (SUCCEEDED(hr)) return 0;
   return HRESULT_FACILITY(hr) == FACILITY_WIN32 ? HRESULT_CODE(hr) : static_cast<std::uint32_t>(hr);
 }

@@ -13,8 +13,10 @@ namespace vantor::win {
 // command. Enters a single-threaded apartment for the call and leaves it
 // after, so it belongs on a thread where nothing else uses COM. 0 when the
 // shell took the file (it does not say whether it could start it), else the
-// error: a Win32 code, or the failing call's HRESULT.
+// error: a Win32 code, or the failing call's HRESULT; ERROR_NOT_FOUND while
+// the desktop's window or its view is not there yet. `shellProcess`, when
+// given, receives the id of the process that owns the desktop's window.
 std::uint32_t StartAsDesktopUser(const std::string& file, const std::string& parameters, const std::string& folder,
-                                 int showCommand);
+                                 int showCommand, std::uint32_t* shellProcess = nullptr);
 
 }  // namespace vantor::win

@@ -48,6 +48,9 @@ class StartingStarter : public ProcessStarter {
     return {};
   }
   bool RunsElevated() override { return false; }
+  std::vector<ProcessInfo> Processes() override { return {}; }
+  std::uint32_t SetPriority(std::uint32_t, std::uint32_t) override { return 0; }
+  void Pause(std::uint32_t) override {}
   bool FileExists(const std::string&) override { return true; }
   std::string ErrorText(std::uint32_t) override { return {}; }
 };

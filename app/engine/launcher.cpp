@@ -2,12 +2,15 @@
 
 #include <array>
 
+#include "engine/desktop_user_start.h"
 #include "engine/trace.h"
 #include "i18n/composed_messages.h"
 
 namespace vantor {
 
 namespace {
+
+constexpr std::uint32_t kCancelledResult = 0x800704C7;  // kErrorCancelled as the shell's HRESULT
 
 constexpr int kHide = 0, kShowNormal = 1, kShowMinimized = 2, kShowMaximized = 3;
 
@@ -19,8 +22,6 @@ constexpr std::array<std::uint32_t, 6> kPriorityClasses = {
     0x00000080,  // high
     0x00000100,  // realtime
 };
-constexpr std::uint32_t kNormalPriorityClass = 0x00000020;
-constexpr std::uint32_t kPriorityClassMask = 0x0000C1E0;
 
 std::string WithoutLeadingBlanks(const std::string& text, std::size_t from) {
   const std::size_t start = text.find_first_not_of(" \t", from);
@@ -43,6 +44,8 @@ bool Prompts(const StartRequest& request, const StartOutcome& created) {
 }
 
 }  // namespace
+
+bool CancelledAtPrompt(std::uint32_t error) { return error == kErrorCancelled || error == kCancelledResult; }
 
 StartWay ChooseStartWay(RunAsChoice runAs, bool runsElevated) {
   switch (runAs) {
@@ -100,18 +103,13 @@ StartOutcome CreateStep(ProcessStarter& starter, const StartRequest& request, Fo
 StartOutcome ShellStep(ProcessStarter& starter, const StartRequest& request, const StartOutcome& created) {
   const ProgramAndArguments split = SplitCommandLine(
       request.commandLine, [&starter](const std::string& path) { return starter.FileExists(path); });
-  if (request.way == StartWay::DesktopUser) {
-    const StartAttempt opened =
-        starter.OpenAsDesktopUser(split.program, split.arguments, request.folder, request.showCommand);
-    if (!opened.started) return {StartRoute::Failed, 0, opened.error};
-    return {StartRoute::AsDesktopUser, 0, 0};
-  }
+  if (request.way == StartWay::DesktopUser) return DesktopUserStep(starter, split, request);
   const bool elevate = Prompts(request, created);
   const StartAttempt opened = starter.Open(split.program, split.arguments, request.folder, request.showCommand,
                                            request.creationFlags & kPriorityClassMask, elevate,
                                            request.promptOwner);
   if (!opened.started)
-    return {elevate && opened.error == kErrorCancelled ? StartRoute::Cancelled : StartRoute::Failed, 0, opened.error};
+    return {elevate && CancelledAtPrompt(opened.error) ? StartRoute::Cancelled : StartRoute::Failed, 0, opened.error};
   return {elevate ? StartRoute::Elevated : StartRoute::OpenedByShell, opened.processId, 0, opened.priorityError};
 }
 
@@ -127,8 +125,13 @@ void ProgramLauncher::LaunchProgram(const std::string& name, const std::string& 
                        PriorityClassFor(priority) | kCreateDefaultErrorMode};
   // Asked only for "user": the check opens this program's token.
   request.way = ChooseStartWay(runAs, runAs == RunAsChoice::DesktopUser && starter_.RunsElevated());
-  // A start that begins at the shell goes straight to its side of the queue.
-  if (request.way != StartWay::Create && queue_ && HandToShell(request, {StartRoute::NeedsShell, 0, 0})) return;
+  // A start that begins at the shell goes straight to its side of the queue;
+  // the desktop's shell waits for no person, so its start is under way until
+  // it reports, and a press that checks what runs waits for its process.
+  if (request.way != StartWay::Create && queue_ && HandToShell(request, {StartRoute::NeedsShell, 0, 0})) {
+    if (request.way == StartWay::DesktopUser) ++underWay_;
+    return;
+  }
   if (request.way == StartWay::Create && queue_ && queue_->Submit(request)) {
     ++underWay_;
     return;
@@ -153,7 +156,7 @@ void ProgramLauncher::TakeFinished() {
   if (queue_) {
     for (StartDone& done : queue_->TakeDone()) {
       // The creation has returned; what the shell does next may wait for a person.
-      if (!done.fromShell) --underWay_;
+      if (!done.fromShell || done.request.way == StartWay::DesktopUser) --underWay_;
       if (done.outcome.route == StartRoute::NeedsShell) {
         HandToShell(std::move(done.request), done.outcome);
         continue;
@@ -189,7 +192,8 @@ void ProgramLauncher::Finish(const StartRequest& request, const StartOutcome& ou
   const bool started = outcome.route != StartRoute::Failed;
   if (started && handoff_) handoff_->Started(outcome.processId);
   const bool priorityRefused = started && outcome.priorityError != 0;
-  const bool priorityNotSet = outcome.route == StartRoute::AsDesktopUser &&
+  // The process the desktop's shell started was not found: nothing to set the class on.
+  const bool priorityNotSet = outcome.route == StartRoute::AsDesktopUser && outcome.processId == 0 &&
                               (request.creationFlags & kPriorityClassMask) != kNormalPriorityClass;
   if (priorityNotSet && (notices_.FailRun || notices_.SuccRun))
     boxes_.GuardedMessageBox(PriorityNotSetError(texts_, request.name, request.commandLine), BoxKind::Error);

@@ -11,6 +11,7 @@
 #include "base/working_set.h"
 #include "catalogue/prog.h"
 #include "engine/foreground_handoff.h"
+#include "engine/process_list.h"
 #include "i18n/language_texts.h"
 #include "i18n/message_boxes.h"
 
@@ -23,11 +24,15 @@ int ShowCommandFor(std::uint8_t window);
 // Priority-class creation flag for an entry's Priority value 0..5 (idle..realtime);
 // a value outside the range, which only a damaged record can hold, gives normal.
 std::uint32_t PriorityClassFor(std::uint8_t priority);
+constexpr std::uint32_t kNormalPriorityClass = 0x00000020;
+constexpr std::uint32_t kPriorityClassMask = 0x0000C1E0;
 
 // Platform error codes the launcher answers.
 constexpr std::uint32_t kErrorBadExeFormat = 193;         // not a program: a document or a shortcut
 constexpr std::uint32_t kErrorElevationRequired = 740;    // the program's manifest asks for administrator rights
 constexpr std::uint32_t kErrorCancelled = 1223;           // the person said no at the elevation prompt
+// The person said no at the prompt, as a code or as the shell's HRESULT of it.
+bool CancelledAtPrompt(std::uint32_t error);
 
 // One try of the platform: the new process's id (0 when the platform
 // started nothing new, or did not say), or the error.
@@ -39,6 +44,8 @@ struct StartAttempt {
   std::uintptr_t suspendedThread = 0;
   // Open: the priority class could not be set, for this reason.
   std::uint32_t priorityError = 0;
+  // OpenAsDesktopUser: the desktop shell's process, which makes the new one.
+  std::uint32_t shellProcess = 0;
 };
 
 constexpr std::uint32_t kCreateSuspended = 0x00000004;
@@ -61,9 +68,16 @@ class ProcessStarter {
                             int showCommand, std::uint32_t priorityClass, bool elevate, std::uintptr_t owner) = 0;
   // Asks the desktop's shell to start a file, so that it runs as the
   // desktop's user whoever this program runs as. The shell says neither
-  // which process it made nor whether it could start it: no id, no priority.
+  // which process it made nor whether it could start it: no id, only the
+  // shell's own process.
   virtual StartAttempt OpenAsDesktopUser(const std::string& file, const std::string& parameters,
                                          const std::string& folder, int showCommand) = 0;
+  // The processes running now, each with its parent.
+  virtual std::vector<ProcessInfo> Processes() = 0;
+  // 0 when the running process now has the class, else the platform's reason.
+  virtual std::uint32_t SetPriority(std::uint32_t processId, std::uint32_t priorityClass) = 0;
+  // Waits on the calling thread.
+  virtual void Pause(std::uint32_t ms) = 0;
   // This program runs elevated while the desktop's user does not: the full
   // half of a split administrator token.
   virtual bool RunsElevated() = 0;
@@ -230,7 +244,7 @@ class ProgramLauncher : public Launcher {
   ForegroundHandoff* handoff_;
   StartQueue* queue_;
   PromptOwner* promptOwner_;
-  int underWay_ = 0;       // creations not yet returned
+  int underWay_ = 0;       // creations, and starts by the desktop's shell, not yet returned
   int promptsOpen_ = 0;    // elevated starts the shell has not answered
   std::deque<std::function<void()>> waiting_;
 };

@@ -189,9 +189,11 @@ TEST_F(LaunchFixture, ElevatedStartWaitsForThePersonOnTheShellSideAlone) {
   EXPECT_TRUE(queue.shell.empty());
 }
 
-// A start that begins at the shell skips the creation lane: it holds no press
-// back, and only the prompt brings its owner forward. A no at the prompt lets
-// the owner go and tells nothing.
+// A start that begins at the shell skips the creation lane, and only the
+// prompt brings its owner forward. The prompt waits for a person and holds no
+// press back; the desktop's shell waits for nobody, so a press that checks
+// what runs waits until its start reports. A no at the prompt lets the owner
+// go and tells nothing.
 TEST_F(LaunchFixture, StartsForTheShellGoStraightToItsSide) {
   HeldQueue queue;
   OwnerLog owner{log};
@@ -200,23 +202,33 @@ TEST_F(LaunchFixture, StartsForTheShellGoStraightToItsSide) {
   starter.elevated = true;
 
   queued.LaunchProgram("Admin", "C:\\x\\admin.exe", "C:\\x\\", 1, 2, RunAsChoice::Administrator);
+  queued.WhenIdle([this] { log.push_back("first waiter"); });
   queued.LaunchProgram("Mine", "C:\\x\\mine.exe", "C:\\x\\", 1, 2, RunAsChoice::DesktopUser);
-  queued.WhenIdle([this] { log.push_back("waiter"); });
+  queued.WhenIdle([this] { log.push_back("second waiter"); });
   EXPECT_TRUE(queue.submitted.empty());
   ASSERT_EQ(queue.shell.size(), 2u);
   EXPECT_EQ(queue.shell[0].request.way, StartWay::Elevate);
   EXPECT_EQ(queue.shell[0].request.promptOwner, 77u);
   EXPECT_EQ(queue.shell[1].request.way, StartWay::DesktopUser);
   EXPECT_EQ(queue.shell[1].request.promptOwner, 0u);
-  EXPECT_EQ(log, (EventLog{"owner forward", "waiter"}));
+  EXPECT_EQ(log, (EventLog{"owner forward", "first waiter"}));
 
   log.clear();
   queue.ShellAnswers({StartRoute::Cancelled, 0, kErrorCancelled});
-  queue.ShellAnswers({StartRoute::AsDesktopUser, 0, 0});
   queued.TakeFinished();
-  EXPECT_EQ(log, (EventLog{"owner let go", "notice"}));
+  EXPECT_EQ(log, EventLog{"owner let go"});
+  queue.ShellAnswers({StartRoute::AsDesktopUser, 61, 0});
+  queued.TakeFinished();
+  EXPECT_EQ(log, (EventLog{"owner let go", "notice", "second waiter"}));
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"<31>Mine<32>\r" + texts.added[AddedText::StartedAsDesktopUser] +
                                                   "\r\r<35>C:\\x\\mine.exe<36>"});
+
+  // Refused by the queue (exit), it is not counted: nothing waits for it.
+  queue.accepts = false;
+  queued.LaunchProgram("Mine", "C:\\x\\mine.exe", "C:\\x\\", 1, 2, RunAsChoice::DesktopUser);
+  log.clear();
+  queued.WhenIdle([this] { log.push_back("at once"); });
+  EXPECT_EQ(log, EventLog{"at once"});
 }
 
 // The shell's start of an elevated program may be refused the priority class;

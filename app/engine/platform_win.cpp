@@ -84,10 +84,24 @@ StartAttempt CreateProcessStarter::Open(const std::string& file, const std::stri
 StartAttempt CreateProcessStarter::OpenAsDesktopUser(const std::string& file, const std::string& parameters,
                                                      const std::string& folder, int showCommand) {
   StartAttempt attempt;
-  attempt.error = StartAsDesktopUser(file, parameters, folder, showCommand);
+  attempt.error = StartAsDesktopUser(file, parameters, folder, showCommand, &attempt.shellProcess);
   attempt.started = attempt.error == 0;
   return attempt;
 }
+
+std::vector<ProcessInfo> CreateProcessStarter::Processes() { return processes_.Snapshot(); }
+
+// The desktop's user's process, which an elevated program may usually change;
+// one of another account (over-the-shoulder elevation) may refuse it.
+std::uint32_t CreateProcessStarter::SetPriority(std::uint32_t processId, std::uint32_t priorityClass) {
+  HANDLE process = OpenProcess(PROCESS_SET_INFORMATION, FALSE, processId);
+  const bool set = process && SetPriorityClass(process, priorityClass);
+  const DWORD error = set ? 0 : GetLastError();
+  if (process) CloseHandle(process);
+  return set ? 0 : error ? error : ERROR_ACCESS_DENIED;
+}
+
+void CreateProcessStarter::Pause(std::uint32_t ms) { Sleep(ms); }
 
 // Elevated here means the full half of a split token: only then does the
 // desktop's shell run with fewer rights than we do. Without a linked token

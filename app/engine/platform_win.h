@@ -7,6 +7,7 @@
 #include "engine/foreground_handoff.h"
 #include "engine/launcher.h"
 #include "engine/own_priority.h"
+#include "engine/toolhelp_win.h"
 
 namespace vantor::win {
 
@@ -19,9 +20,15 @@ class CreateProcessStarter : public ProcessStarter {
                     int showCommand, std::uint32_t priorityClass, bool elevate, std::uintptr_t owner) override;
   StartAttempt OpenAsDesktopUser(const std::string& file, const std::string& parameters, const std::string& folder,
                                  int showCommand) override;
+  std::vector<ProcessInfo> Processes() override;
+  std::uint32_t SetPriority(std::uint32_t processId, std::uint32_t priorityClass) override;
+  void Pause(std::uint32_t ms) override;
   bool RunsElevated() override;
   bool FileExists(const std::string& path) override;
   std::string ErrorText(std::uint32_t error) override;
+
+ private:
+  ToolHelpProcesses processes_;
 };
 
 // Used on the window thread only.

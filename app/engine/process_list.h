@@ -14,6 +14,7 @@ namespace vantor {
 struct ProcessInfo {
   std::uint32_t id;
   std::string exeName;  // as the system reports it
+  std::uint32_t parentId = 0;  // the process that created it (its id may since be reused)
 };
 
 class ProcessSystem {

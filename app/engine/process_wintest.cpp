@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/testing/win_helpers.h"
+#include "engine/platform_win.h"
 #include "engine/process_list.h"
 #include "engine/status_notice_win.h"
 #include "engine/toolhelp_win.h"
@@ -66,6 +67,25 @@ TEST_F(RunningCopies, NameRuleOnTheRealProcessList) {
   const std::vector<bool> expected = {true, true, false, false, false, false, false};
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(control.IsRunning(names[i]), expected[i]) << names[i];
   EXPECT_EQ(control.RunningAll(names), expected);
+}
+
+// What finds the process the desktop's shell made: the list names each
+// process's parent, and a running process's class is set by its id.
+TEST_F(RunningCopies, StarterSeesParentsAndSetsARunningProcesssClass) {
+  CreateProcessStarter starter;
+  int children = 0;
+  for (const ProcessInfo& process : starter.Processes())
+    for (DWORD id : ids)
+      if (process.id == id) {
+        EXPECT_EQ(process.parentId, GetCurrentProcessId());
+        ++children;
+      }
+  EXPECT_EQ(children, 2);
+  EXPECT_EQ(starter.SetPriority(ids[0], BELOW_NORMAL_PRIORITY_CLASS), 0u);
+  EXPECT_EQ(GetPriorityClass(copies[0]), static_cast<DWORD>(BELOW_NORMAL_PRIORITY_CLASS));
+  TerminateProcess(copies[1], 0);
+  WaitForSingleObject(copies[1], 5000);
+  EXPECT_NE(starter.SetPriority(0xFFFFFFF0u, BELOW_NORMAL_PRIORITY_CLASS), 0u);  // no such process
 }
 
 TEST_F(RunningCopies, RunningAllEqualsIsRunningForEveryProcess) {

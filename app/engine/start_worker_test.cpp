@@ -49,6 +49,9 @@ class GatedStarter : public ProcessStarter {
     return {true, 0, 0};
   }
   bool RunsElevated() override { return true; }
+  std::vector<ProcessInfo> Processes() override { return {}; }
+  std::uint32_t SetPriority(std::uint32_t, std::uint32_t) override { return 0; }
+  void Pause(std::uint32_t) override {}
   bool FileExists(const std::string&) override { return false; }
   std::string ErrorText(std::uint32_t) override { return {}; }
 

@@ -43,7 +43,7 @@ std::vector<ProcessInfo> ToolHelpProcesses::Snapshot() {
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof(entry);  // the record of this build's word size
   for (BOOL more = first(snapshot, &entry); more; more = next(snapshot, &entry))
-    processes.push_back({entry.th32ProcessID, Utf8(entry.szExeFile)});
+    processes.push_back({entry.th32ProcessID, Utf8(entry.szExeFile), entry.th32ParentProcessID});
   CloseHandle(snapshot);
   return processes;
 }

@@ -123,7 +123,7 @@ inline constexpr AddedTextKey kAddedTextKeys[] = {
     {"GUI", "RunAsUser", "the desktop's user"},
     {"MESSAGES", "StartedAsDesktopUser", "The desktop's shell started it as the desktop's user."},
     {"MESSAGES", "PriorityNotSet",
-     "Its priority could not be set: the desktop's shell does not say which process it is."},
+     "Its priority could not be set: the process the desktop's shell started was not found."},
     {"MESSAGES", "DesktopShellFailed", "The desktop's shell could not be asked to start it."},
     {"MESSAGES", "KeysOfPause", "Same keys as the pause combination"},
     {"MESSAGES", "PausedWord", "paused"},

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,12 @@
 namespace vantor::testing {
 
 // Creation succeeds or fails with `createError`; the shell's try with
-// `openError`, its priority with `priorityError`; the desktop's shell with
-// `desktopError`; this program runs elevated when `elevated`. A created process stays
-// suspended until Resume; calls go to `calls`, and to `log` when given.
+// `openError`, its priority with `priorityError`; the desktop's shell with the
+// next of `desktopErrors`, then `desktopError`, naming `shellProcess` as its
+// own; the process lists are `snapshots` in turn (the last stays); a running
+// process's class is set or refused with `setPriorityError`; this program runs
+// elevated when `elevated`. A created process stays suspended until Resume;
+// calls go to `calls`, and to `log` when given; pauses to `pauses`.
 class FakeStarter : public ProcessStarter {
  public:
   StartAttempt Create(const std::string& commandLine, const std::string& folder, int showCommand,
@@ -46,8 +51,24 @@ class FakeStarter : public ProcessStarter {
   StartAttempt OpenAsDesktopUser(const std::string& file, const std::string& parameters, const std::string& folder,
                                  int showCommand) override {
     Note("desktop " + file + "|" + parameters + "|" + folder + "|" + std::to_string(showCommand));
-    return {desktopError == 0, 0, desktopError};
+    std::uint32_t error = desktopError;
+    if (!desktopErrors.empty()) {
+      error = desktopErrors.front();
+      desktopErrors.pop_front();
+    }
+    StartAttempt opened{error == 0, 0, error};
+    opened.shellProcess = shellProcess;
+    return opened;
   }
+  std::vector<ProcessInfo> Processes() override {
+    if (snapshots.empty()) return {};
+    return snapshots[std::min<std::size_t>(snapshotsTaken++, snapshots.size() - 1)];
+  }
+  std::uint32_t SetPriority(std::uint32_t processId, std::uint32_t priorityClass) override {
+    Note("priority " + std::to_string(processId) + " " + std::to_string(priorityClass));
+    return setPriorityError;
+  }
+  void Pause(std::uint32_t ms) override { pauses.push_back(ms); }
   bool RunsElevated() override { return elevated; }
   void Note(const std::string& call) {
     calls.push_back(call);
@@ -58,7 +79,12 @@ class FakeStarter : public ProcessStarter {
   }
   std::string ErrorText(std::uint32_t error) override { return error ? "system text " + std::to_string(error) : ""; }
 
-  std::uint32_t createError = 0, openError = 0, priorityError = 0, desktopError = 0;
+  std::uint32_t createError = 0, openError = 0, priorityError = 0, desktopError = 0, setPriorityError = 0;
+  std::deque<std::uint32_t> desktopErrors;
+  std::uint32_t shellProcess = 0;
+  std::vector<std::vector<ProcessInfo>> snapshots;
+  std::size_t snapshotsTaken = 0;
+  std::vector<std::uint32_t> pauses;
   bool elevated = false;
   EventLog* log = nullptr;
   std::vector<std::string> files;
