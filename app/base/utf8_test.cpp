@@ -12,10 +12,18 @@ TEST(Utf8, CharLengthRejectsMalformedSequences) {
   } cases[] = {
       {"a", 1},        {"\xC3\xA9", 2},     {"\xE2\x82\xAC", 3}, {"\xF0\x9F\x98\x80", 4}, {"\x80", 0},     {"\xC3", 0},
       {"\xC0\xAF", 0}, {"\xE0\x80\xAF", 0}, {"\xED\xA0\x80", 0}, {"\xF4\x90\x80\x80", 0}, {"\xE2\x82", 0},
-      // Each form's shortest value is its smallest; one below is over-long.
-      {"\xDF\xBF", 2},     {"\xE0\x9F\xBF", 0}, {"\xE0\xA0\x80", 3}, {"\xF0\x8F\xBF\xBF", 0}, {"\xF0\x90\x80\x80", 4},
   };
   for (const auto& c : cases) EXPECT_EQ(utf8::CharLength(c.text, 0), c.length) << c.text.size();
+}
+
+// Each length starts where the one before it ends: the value just below is
+// over-long in it.
+TEST(Utf8, OverLongFormsJustBelowEachLength) {
+  EXPECT_EQ(utf8::CharLength("\xDF\xBF", 0), 2u);          // U+07FF
+  EXPECT_EQ(utf8::CharLength("\xE0\x9F\xBF", 0), 0u);      // U+07FF in three bytes
+  EXPECT_EQ(utf8::CharLength("\xE0\xA0\x80", 0), 3u);      // U+0800
+  EXPECT_EQ(utf8::CharLength("\xF0\x8F\xBF\xBF", 0), 0u);  // U+FFFF in four bytes
+  EXPECT_EQ(utf8::CharLength("\xF0\x90\x80\x80", 0), 4u);  // U+10000
 }
 
 TEST(Utf8, CutNeverSplitsACharacter) {

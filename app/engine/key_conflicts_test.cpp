@@ -283,10 +283,8 @@ TEST(KeyConflicts, SameKeysAsTheDispatcherHoldsThem) {
     bool clash;
   } cases[] = {
       {"a modifier named twice", Keys({kLeftCtrl, kLeftCtrl}, 'A'), Keys({kLeftCtrl}, 'A'), true},
-      {"named twice, no empty slot",
-       Keys({kLeftAlt, kLeftAlt, kLeftShift, kLeftCtrl}, 'A'),
-       Keys({0, kLeftCtrl, kLeftShift, kLeftAlt}, 'A'),
-       true},
+      {"named twice, no empty slot", Keys({kLeftAlt, kLeftAlt, kLeftShift, kLeftCtrl}, 'A'),
+       Keys({0, kLeftCtrl, kLeftShift, kLeftAlt}, 'A'), true},
       {"the other side", Keys({kLeftCtrl, kLeftCtrl}, 'A'), Keys({kLeftCtrl, kRightCtrl}, 'A'), false},
       {"a modifier as the main key too", Keys({kLeftShift}, vk::kLeftShift), Keys({kLeftShift}, 0), true},
       {"one key more", Keys({kLeftCtrl}, 'A'), Keys({kLeftCtrl, kLeftAlt}, 'A'), false},

@@ -64,8 +64,7 @@ TEST(ProfileFile, TheWriterDecidesWhatFitsAndTheTwinIsHashedOverItsBytes) {
   for (const std::string& text : {std::string("plain"), kept, keptToo, bestFit, privateUse}) {
     ProfileFile file(folder.path() + "one.ini");
     file.WriteText("S", "K", text);
-    EXPECT_EQ(ReadFile(folder.path() + "one.ini"), "[S]\r\nK=" + system.Bytes(file.WrittenForm(text)) + "\r\n")
-        << text;
+    EXPECT_EQ(ReadFile(folder.path() + "one.ini"), "[S]\r\nK=" + system.Bytes(file.WrittenForm(text)) + "\r\n") << text;
   }
 
   const std::string path = folder.path() + "QX.ini";

@@ -75,8 +75,7 @@ class CodePageWriter : public MemoryProfile {
     for (std::size_t pos = 0; pos < value.size();) {
       const std::size_t length = utf8::CharLength(value, pos);
       const char32_t c = utf8::CodePoint(value, pos, length);
-      if (c >= 0xF700 && c <= 0xF7FF) characters += '?';
-      else characters.append(value, pos, length);
+      characters += c >= 0xF700 && c <= 0xF7FF ? std::string("?") : value.substr(pos, length);
       pos += length;
     }
     return codePage_.Decode(codePage_.Bytes(characters));
