@@ -17,11 +17,13 @@ if [ ! -d "$locales/ja_JP.SJIS" ]; then
 fi
 japanese=(env LOCPATH="$locales" LC_CTYPE=ja_JP.SJIS)
 
-check_equal system_code_page_is_932 "Active code page: 932" \
-  "$("${japanese[@]}" wine cmd /c chcp 2>/dev/null | tr -d '\r' | head -n 1)"
-
+# Left out: the tests that take the system code page to be a single-byte one
+# (bytes 0xC9 and 0xE9 are letters; the Russian pack's bytes each read as a
+# character, where the snapshot keeps what 932 cannot read).
 log="$TEST_TMP/win_tests.log"
 "${japanese[@]}" "$root/cmake/wine-run.sh" "$bin/win_tests.exe" \
-  --gtest_filter='ProfileFile.*:ProfileSnapshot.*:Win32CodePage.*' >"$log" 2>&1
-sed -n 's/^\[       OK \] \([^ ]*\).*/PASS \1/p; s/^\[  FAILED  \] \([^ ]*\) (.*/FAIL \1/p' "$log"
+  --gtest_filter='ProfileFile.*:Win32CodePage.*:-ProfileFile.TextsReachTheFileInTheSystemCodePageWithTwins' \
+  --gtest_output="xml:$(winepath -w "$TEST_TMP/win_tests.xml" 2>/dev/null)" >"$log" 2>&1
+check_equal tests_ran_in_code_page_932 1 "$(grep -c 'name="code_page" value="932"' "$TEST_TMP/win_tests.xml" 2>/dev/null)"
+sed -n 's/^\[       OK \] \([^ ]*\).*/PASS \1/p; s/^\[  FAILED  \] \([^ ]*\) (.*/FAIL \1/p' "$log" | tr -d '\r'
 grep -q '^\[  PASSED  \]' "$log" || { echo "FAIL win_tests_summary"; tail -n 30 "$log"; }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/memory_profile.h"
 #include "base/profile_file_win.h"
 #include "base/testing/win_test_folders.h"
 #include "catalogue/settings/settings_file.h"
@@ -59,6 +60,7 @@ TEST(ProfileFile, TextsReachTheFileInTheSystemCodePageWithTwins) {
 TEST(ProfileFile, TheWriterDecidesWhatFitsAndTheTwinIsHashedOverItsBytes) {
   TempFolder folder;
   const CodePage& system = SystemCodePage();
+  RecordProperty("code_page", static_cast<int>(system.Number()));  // the 932 run checks it ran in 932
   const std::string kept = system.Decode("N\x81"), keptToo = system.Decode("\xA0\xFF");
   const std::string bestFit = "a\xC4\x81z", privateUse = "\xEF\x9E\x98";  // a-macron, U+F798
   for (const std::string& text : {std::string("plain"), kept, keptToo, bestFit, privateUse}) {
@@ -70,6 +72,7 @@ TEST(ProfileFile, TheWriterDecidesWhatFitsAndTheTwinIsHashedOverItsBytes) {
   const std::string path = folder.path() + "QX.ini";
   ProfileFile file(path);
   SettingsValues values;
+  ReadSettings(MemoryProfile(), LoadStep::Main, values);  // the numbers as a load leaves them
   values.SetText(SettingId::TplName, kept);
   values.SetText(SettingId::TplPath, keptToo);
   values.SetText(SettingId::TplFileName, "\"" + bestFit + "\"");
