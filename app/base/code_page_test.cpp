@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/testing/table_code_page.h"
+#include "base/utf8.h"
 
 namespace vantor {
 namespace {
@@ -53,6 +54,57 @@ TEST(CodePage, InvalidBytesAreKeptThroughARoundTrip) {
     EXPECT_TRUE(cp.Encode(text, back)) << cp.Number();
     EXPECT_EQ(back, bytes) << cp.Number();
   }
+}
+
+// A double-byte code page in miniature: lead 0x81 with a trail 0x40..0x7E is
+// U+4E00 + trail; other bytes above 0x7F are not valid.
+class DoubleByteTable : public CodePageTable {
+ public:
+  unsigned Number() const override { return 932; }
+  bool DecodeRun(std::string_view bytes, std::string& utf8) const override {
+    utf8.clear();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      const auto b = static_cast<unsigned char>(bytes[i]);
+      if (b < 0x80) {
+        utf8 += bytes[i];
+        continue;
+      }
+      if (b != 0x81 || i + 1 == bytes.size() || bytes[i + 1] < 0x40 || bytes[i + 1] > 0x7E) return false;
+      utf8::Append(utf8, 0x4E00 + static_cast<unsigned char>(bytes[++i]));
+    }
+    return true;
+  }
+  bool EncodeRun(std::string_view utf8, std::string& bytes) const override {
+    bytes.clear();
+    for (std::size_t pos = 0; pos < utf8.size();) {
+      const std::size_t length = utf8::CharLength(utf8, pos);
+      if (length == 0) return false;
+      const char32_t c = utf8::CodePoint(utf8, pos, length);
+      pos += length;
+      if (c < 0x80) {
+        bytes += static_cast<char>(c);
+      } else if (c >= 0x4E40 && c <= 0x4E7E) {
+        bytes += '\x81';
+        bytes += static_cast<char>(c - 0x4E00);
+      } else {
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+// A run that does not decode whole is read a character at a time: a
+// character of two bytes stays one character beside the byte kept.
+TEST(CodePage, DoubleByteCharactersSurviveAByteThatIsKept) {
+  const DoubleByteTable table;
+  const CodePage cp(&table);
+  const std::string bytes = "a\x81\x41\xFF\x81\x42";
+  const std::string text = cp.Decode(bytes);
+  EXPECT_EQ(text, "a\xE4\xB9\x81\xEF\x9F\xBF\xE4\xB9\x82");  // a, U+4E41, kept FF, U+4E42
+  std::string back;
+  EXPECT_TRUE(cp.Encode(text, back));
+  EXPECT_EQ(back, bytes);
 }
 
 // Kept bytes that would read back as a character do not fit as they are.

@@ -83,10 +83,12 @@ int ProfileInteger(const std::string& text) {
   return static_cast<int>(negative ? 0u - value : value);
 }
 
+std::string ProfileValueAsRead(const std::string& written) {
+  return CopyValue(TrimBlanks(written), kProfileValueLimit + 1);
+}
+
 MemoryProfile MemoryProfile::FromText(const std::string& text) {
   MemoryProfile profile;
-  // Lines before the first section header belong to a section without a name.
-  profile.sections_.push_back({"", {}});
   for (const std::string& raw : SplitLines(text)) {
     const std::string line = TrimBlanks(raw);
     if (line.empty()) continue;
@@ -131,7 +133,7 @@ std::string MemoryProfile::ReadText(const std::string& section, const std::strin
                                     const std::string& fallback) const {
   const Entry* entry = FindEntry(section, key);
   if (!entry || !entry->value) return fallback;
-  return CopyValue(*entry->value, kProfileValueLimit + 1);
+  return ProfileValueAsRead(*entry->value);
 }
 
 void MemoryProfile::WriteText(const std::string& section, const std::string& key, const std::string& value) {

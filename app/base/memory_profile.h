@@ -14,7 +14,9 @@ namespace vantor {
 
 class MemoryProfile : public ProfileStore {
  public:
-  MemoryProfile() = default;
+  // Empty: its one section is the nameless one that holds what comes before
+  // the first heading.
+  MemoryProfile() : sections_(1) {}
   // Parses the text of a profile file (any run of CR and LF ends a line).
   static MemoryProfile FromText(const std::string& text);
 

@@ -38,6 +38,17 @@ TEST(MemoryProfile, ReadsHandEditedTextsAsThePlatformReaderDoes) {
   EXPECT_EQ(profile.ReadInt("Gui", "Bare", 42), 42);
 }
 
+// A profile begun empty writes every section's heading, the first one too.
+TEST(MemoryProfile, WrittenFromEmptyReadsBack) {
+  MemoryProfile profile;
+  profile.WriteText("PROGRAM", "Language", "English");
+  profile.WriteText("LIST", "UserPos", "3");
+  EXPECT_EQ(profile.ToText(), "[PROGRAM]\r\nLanguage=English\r\n[LIST]\r\nUserPos=3\r\n");
+  const MemoryProfile again = MemoryProfile::FromText(profile.ToText());
+  EXPECT_EQ(again.ReadText("PROGRAM", "Language", ""), "English");
+  EXPECT_EQ(again.ReadInt("LIST", "UserPos", 0), 3);
+}
+
 TEST(MemoryProfile, NumbersAreReadFromTheFirst29Characters) {
   const MemoryProfile profile =
       MemoryProfile::FromText("[N]\r\nLong=" + std::string(28, '0') + "12\r\nShort=" + std::string(27, '0') + "12\r\n");

@@ -29,6 +29,19 @@ void ProfileFile::RemoveKey(const std::string& section, const std::string& key) 
   WritePrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), nullptr, Wide(path_).c_str());
 }
 
+// The writer turns an ANSI file's text into the system's code page with the
+// conversion's defaults: a best-fit look-alike where there is one, else the
+// default character.
+std::string ProfileFile::WrittenForm(const std::string& value) const {
+  const WideText wide = Wide(value);
+  const int length = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  if (length <= 1) return "";
+  std::string bytes(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, bytes.data(), length, nullptr, nullptr);
+  bytes.pop_back();  // the terminator
+  return SystemCodePage().Decode(bytes);
+}
+
 std::unique_ptr<ProfileReader> OpenProfileFile(const std::string& path) {
   return std::make_unique<ProfileFile>(path);
 }

@@ -1,8 +1,10 @@
 // A profile file on disk, read and written with the platform's profile
 // functions. Each call opens the file for one pass; nothing is kept open.
 // Values in and out are UTF-8; the file stays in the system's code page. The
-// platform writes a character that does not fit as a best-fit look-alike, so
-// writers hand such values over in their '?' form (CodePage::Encode).
+// platform writes a character that does not fit as a best-fit look-alike or
+// '?', a byte the code page has no character for among them, so writers hand
+// such values over in their '?' form (CodePage::Encode) and ask WrittenForm
+// what a value becomes.
 #pragma once
 
 #include <memory>
@@ -23,6 +25,7 @@ class ProfileFile : public ProfileStore {
                        const std::string& fallback) const override;
   void WriteText(const std::string& section, const std::string& key, const std::string& value) override;
   void RemoveKey(const std::string& section, const std::string& key) override;
+  std::string WrittenForm(const std::string& value) const override;
 
  private:
   std::string path_;

@@ -26,9 +26,18 @@ class ProfileStore : public ProfileReader {
   virtual void WriteText(const std::string& section, const std::string& key, const std::string& value) = 0;
   // Takes one key out; nothing when it is not there.
   virtual void RemoveKey(const std::string& section, const std::string& key) = 0;
+  // The text the file holds once WriteText has written `value`, before the
+  // reader drops blanks and quotes: a writer that keeps the file in a code
+  // page puts its own stand-in for a character the code page cannot hold.
+  virtual std::string WrittenForm(const std::string& value) const { return value; }
 };
 
 constexpr std::size_t kProfileValueLimit = 4095;
+
+// What the reader gives back of a value as it stands in the file: blanks at
+// either end dropped, then one pair of enclosing quotes, at most
+// kProfileValueLimit characters.
+std::string ProfileValueAsRead(const std::string& written);
 
 // The platform profile reader's integer reading of a value: blanks and
 // control characters skipped, an optional sign, then a "0x", "0o" or "0b"

@@ -16,6 +16,16 @@ TEST(Utf8, CharLengthRejectsMalformedSequences) {
   for (const auto& c : cases) EXPECT_EQ(utf8::CharLength(c.text, 0), c.length) << c.text.size();
 }
 
+// Each length starts where the one before it ends: the value just below is
+// over-long in it.
+TEST(Utf8, OverLongFormsJustBelowEachLength) {
+  EXPECT_EQ(utf8::CharLength("\xDF\xBF", 0), 2u);          // U+07FF
+  EXPECT_EQ(utf8::CharLength("\xE0\x9F\xBF", 0), 0u);      // U+07FF in three bytes
+  EXPECT_EQ(utf8::CharLength("\xE0\xA0\x80", 0), 3u);      // U+0800
+  EXPECT_EQ(utf8::CharLength("\xF0\x8F\xBF\xBF", 0), 0u);  // U+FFFF in four bytes
+  EXPECT_EQ(utf8::CharLength("\xF0\x90\x80\x80", 0), 4u);  // U+10000
+}
+
 TEST(Utf8, CutNeverSplitsACharacter) {
   const std::string text = "ab\xD0\x9F\xE2\x82\xAC";  // a b П €
   const std::size_t expected[] = {0, 1, 2, 2, 4, 4, 4, 7, 7};

@@ -17,6 +17,13 @@ bool ReadNumber(const std::string& text, std::size_t& at, int& value) {
 
 }  // namespace
 
+int RepeatedModifierSlot(const PauseKeys& keys) {
+  for (int slot = 1; slot < kModifierSlots; ++slot)
+    for (int earlier = 0; earlier < slot; ++earlier)
+      if (keys.slots[slot] != kNoModifier && keys.slots[slot] == keys.slots[earlier]) return slot;
+  return -1;
+}
+
 PauseKeys PauseKeysFromText(const std::string& text) {
   PauseKeys keys;
   std::size_t at = 0;
@@ -28,7 +35,7 @@ PauseKeys PauseKeysFromText(const std::string& text) {
     if (value > limit) return {};
     keys.slots[slot] = static_cast<std::uint8_t>(value);
   }
-  if (at != text.size()) return {};
+  if (at != text.size() || RepeatedModifierSlot(keys) >= 0) return {};
   return keys;
 }
 

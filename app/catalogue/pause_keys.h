@@ -21,8 +21,13 @@ struct PauseKeys {
   bool operator==(const PauseKeys& other) const { return slots == other.slots; }
 };
 
-// Five numbers separated by commas, each modifier a choice 0..8 and the main
-// key 0..255. Empty, missing or anything else reads as none.
+// The first modifier slot holding a choice an earlier slot holds too, or -1.
+// The keys held are a set: a modifier named twice would hold an entry's
+// combination with it once.
+int RepeatedModifierSlot(const PauseKeys& keys);
+
+// Five numbers separated by commas, each modifier a choice 0..8, no modifier
+// twice, and the main key 0..255. Empty, missing or anything else reads as none.
 PauseKeys PauseKeysFromText(const std::string& text);
 std::string PauseKeysText(const PauseKeys& keys);
 

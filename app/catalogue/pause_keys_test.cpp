@@ -26,8 +26,18 @@ TEST(PauseKeys, ReadsFiveNumbersAndTakesAnythingElseAsNone) {
       {"1,0,0,0,80x", {}},
       {"1,,0,0,80", {}},
       {"a,b,c,d,e", {}},
+      {"1,1,0,0,65", {}},  // Left Ctrl twice
+      {"0,3,0,3,65", {}},
+      {"1,0,2,0,65", {{1, 0, 2, 0, 65}}},
   };
   for (const Case& c : cases) EXPECT_EQ(PauseKeysFromText(c.text), c.keys) << c.text;
+}
+
+TEST(PauseKeys, RepeatedModifierIsTheLaterSlot) {
+  EXPECT_EQ(RepeatedModifierSlot({{1, 2, 3, 4, 65}}), -1);
+  EXPECT_EQ(RepeatedModifierSlot({{0, 0, 0, 0, 65}}), -1);
+  EXPECT_EQ(RepeatedModifierSlot({{0, 5, 6, 5, 65}}), 3);
+  EXPECT_EQ(RepeatedModifierSlot({{7, 7, 7, 0, 0}}), 1);
 }
 
 TEST(PauseKeys, WrittenTextReadsBack) {

@@ -84,12 +84,15 @@ bool IsAltGrCombination(const Combination& combination) {
   return leftCtrl && rightAlt && combination.mainKey != 0;
 }
 
-// The key codes a combination holds, in a fixed order.
+// The keys a combination holds, as the dispatcher compares them: each code
+// once however many slots name it, in a fixed order, zeros after them.
 std::array<std::uint8_t, kKeySlots> HeldCodes(const Combination& combination) {
   std::array<std::uint8_t, kKeySlots> codes{};
   for (int slot = 0; slot < kModifierSlots; ++slot) codes[slot] = ModifierKeyCode(combination.modifiers[slot]);
   codes[kMainKeySlot] = combination.mainKey;
   std::sort(codes.begin(), codes.end());
+  const auto held = std::remove(codes.begin(), std::unique(codes.begin(), codes.end()), std::uint8_t{0});
+  std::fill(held, codes.end(), std::uint8_t{0});
   return codes;
 }
 

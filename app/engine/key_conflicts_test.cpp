@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "catalogue/key_codes.h"
+#include "engine/key_matching.h"
 
 namespace vantor {
 namespace {
@@ -270,6 +271,35 @@ TEST(KeyConflicts, PauseCombinationLeadsTheWarning) {
   EXPECT_EQ(ConflictWarning(found, entries, texts), "Same keys as the pause combination");
   EXPECT_TRUE(Kinds(FindKeyConflicts(Keys({kLeftCtrl}, 'P'), {}, -1, probe, pause)).empty());
   EXPECT_TRUE(FindKeyConflicts(Keys({}, 0), {}, -1, probe, Keys({}, 0)).empty());  // no pause set, no keys
+}
+
+// Two combinations clash exactly when the keys that hold one hold the other
+// for the dispatcher, whichever slots name them and how often.
+TEST(KeyConflicts, SameKeysAsTheDispatcherHoldsThem) {
+  FakeProbe probe;
+  const struct {
+    const char* what;
+    Combination pause, entry;
+    bool clash;
+  } cases[] = {
+      {"a modifier named twice", Keys({kLeftCtrl, kLeftCtrl}, 'A'), Keys({kLeftCtrl}, 'A'), true},
+      {"named twice, no empty slot", Keys({kLeftAlt, kLeftAlt, kLeftShift, kLeftCtrl}, 'A'),
+       Keys({0, kLeftCtrl, kLeftShift, kLeftAlt}, 'A'), true},
+      {"the other side", Keys({kLeftCtrl, kLeftCtrl}, 'A'), Keys({kLeftCtrl, kRightCtrl}, 'A'), false},
+      {"a modifier as the main key too", Keys({kLeftShift}, vk::kLeftShift), Keys({kLeftShift}, 0), true},
+      {"one key more", Keys({kLeftCtrl}, 'A'), Keys({kLeftCtrl, kLeftAlt}, 'A'), false},
+  };
+  for (const auto& c : cases) {
+    TProg pause = EntryWith("pause", c.pause), entry = EntryWith("entry", c.entry);
+    BuildKeyOrder(pause);
+    BuildKeyOrder(entry);
+    KeySnapshot held;
+    for (std::uint8_t code : pause.KeyCode)
+      if (code != 0) held.Set(code, true);
+    EXPECT_EQ(CombinationHeld(entry, held), c.clash) << c.what;
+    const std::vector<KeyConflict> found = FindKeyConflicts(c.entry, {}, -1, probe, c.pause);
+    EXPECT_EQ(!found.empty() && found[0].kind == ConflictKind::PauseCombination, c.clash) << c.what;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "catalogue/program_scope.h"
 #include "engine/key_conflicts.h"
 #include "engine/keyboard_probe_win.h"
+#include "i18n/composed_messages.h"
 #include "ui/key_capture_win.h"
 #include "ui/program_picker.h"
 #include "ui/program_picker_win.h"
@@ -30,15 +31,12 @@ constexpr PixelBox kCancel{287, 162, 75, 23};
 constexpr win::ScaledFrame kFrame{kClient, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                                   WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT};
 
-// A list with a name no file can have is refused with a box that names it.
-// The box is owned by the dialog: one owned by the main window would enable
-// it again when it closes.
-bool PauseWhenFrontAccepted(HWND dialog, const std::string& programs, const LanguageTexts& texts) {
-  const std::string fault = ProgramListFault(programs, texts.added);
-  if (fault.empty()) return true;
-  MessageBoxW(dialog, win::Wide(fault).c_str(), win::Wide(texts.added[AddedText::CombinationRulesTitle]).c_str(),
+// What OK cannot take is refused with a box that says why. The box is owned
+// by the dialog: one owned by the main window would enable it again when it
+// closes.
+void Refuse(HWND dialog, const std::string& why, const LanguageTexts& texts) {
+  MessageBoxW(dialog, win::Wide(why).c_str(), win::Wide(texts.added[AddedText::CombinationRulesTitle]).c_str(),
               MB_OK | MB_ICONWARNING);
-  return false;
 }
 
 // The menu of the open windows' programs drops below the Pick button; the
@@ -154,9 +152,19 @@ void CombinationRulesDialog::ShowKeyWarning() {
   warning_.SetText(ConflictWarning(FindKeyConflicts(combination, none, -1, probe), none, *texts_));
 }
 
+// A modifier chosen twice is refused as the editor refuses it; a list with
+// a name no file can have, with the name.
 void CombinationRulesDialog::Accept() {
   CombinationRules rules = Taken();
-  if (!PauseWhenFrontAccepted(Handle(), rules.pauseWhenFront, *texts_)) {
+  const int repeated = RepeatedModifierSlot(rules.pauseKeys);
+  if (repeated >= 0) {
+    Refuse(Handle(), EditorErrorText(*texts_, EditorError::RepeatedModifier), *texts_);
+    modifiers_[static_cast<std::size_t>(repeated)].Focus();
+    return;
+  }
+  const std::string fault = ProgramListFault(rules.pauseWhenFront, texts_->added);
+  if (!fault.empty()) {
+    Refuse(Handle(), fault, *texts_);
     front_.Focus();
     return;
   }

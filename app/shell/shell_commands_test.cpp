@@ -348,5 +348,16 @@ TEST_F(ShellFixture, SwitchesActThroughTheCommandsWithTheirQuestions) {
   EXPECT_EQ(port_.closes, 1);
 }
 
+// Minimising a hidden window again would start processing (StartOnMin).
+TEST_F(ShellFixture, HideSwitchLeavesAHiddenWindowAlone) {
+  Set(SettingId::StartOnMin);
+  CarryOutPort port(port_);
+  port_.visible = false;
+  CarryOutSwitch({CommandSwitch::Hide, 0}, port, commands_);
+  EXPECT_FALSE(commands_.ProcessingActive());
+  EXPECT_EQ(port_.hookInstalls, 0);
+  EXPECT_EQ(trim_.trims, 0);
+}
+
 }  // namespace
 }  // namespace vantor

@@ -2,7 +2,8 @@
 # The pause combination typed into another program: while paused an entry's
 # combination starts nothing, the title and the tray tip say so, stopping and
 # starting processing keeps the pause, and pressed again the entries act again;
-# the preferences' dialog shows the combination and stores on OK only.
+# the preferences' dialog shows the combination, refuses a modifier chosen
+# twice and stores on OK only.
 # Prints PASS/FAIL lines.
 set -u
 # shellcheck source=tests/desktop/lib.sh
@@ -102,6 +103,16 @@ fi
 if open_rules; then
   check_equal ok_kept_the_check 1 "$(rules_control 17 | field chk)"
   click_line "$(rules_control 17)"
+  # R Ctrl in the second box too: OK refuses it as the editor does.
+  sendmsg send "$(rules_control 12 | field handle)" 0x014E 2 >/dev/null  # CB_SETCURSEL
+  click_line "$(rules_control 1)"
+  if wait_box 10 "When combinations act"; then
+    check_equal repeated_modifier_refused "The same modifier key is chosen twice." "$BOX_TEXT"
+    answer_box Return
+  else
+    echo "FAIL repeated_modifier_refused"
+  fi
+  check dialog_stays_after_the_refusal eval '[ -n "$(rules_dialog)" ]'
   click_line "$(rules_control 2)"  # Cancel
   check cancel_closes_the_dialog wait_for 10 rules_closed
 else

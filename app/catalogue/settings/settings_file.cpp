@@ -8,9 +8,6 @@ namespace vantor {
 
 namespace {
 
-// What the profile reader drops at either end of a value.
-constexpr const char* kBlanks = " \t\n\v\f\r\x1a";
-
 std::string Escaped(const std::string& utf8) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string text;
@@ -52,10 +49,13 @@ bool Unescaped(std::string_view text, std::string& utf8) {
   return !utf8.empty() && utf8::Valid(utf8);
 }
 
-// The twin's text when its hash matches the bytes of `plain`, the value as read.
+// The twin's text when its hash matches the bytes of `plain`, the value as
+// read. A twin as long as the reader's limit may have been cut, and a cut
+// between two escapes would read as a whole text.
 bool TwinText(const std::string& twin, const std::string& plain, const CodePage& codePage, std::string& text) {
   std::string_view escaped;
-  return TwinPayload(twin, codePage.Bytes(plain), escaped) && Unescaped(escaped, text);
+  return twin.size() < kProfileValueLimit && TwinPayload(twin, codePage.Bytes(plain), escaped) &&
+         Unescaped(escaped, text);
 }
 
 std::string ReadTextWithTwin(const ProfileReader& file, const SettingKey& key, const std::string& fallback,
@@ -66,19 +66,20 @@ std::string ReadTextWithTwin(const ProfileReader& file, const SettingKey& key, c
   return plain;
 }
 
+// A text fits when the file, as its writer makes it, holds the text itself;
+// otherwise the file holds the '?' form, and the twin's hash is of the bytes
+// the reader gives back of what the writer put there. A twin the reader could
+// not read whole is not written.
 void WriteTextWithTwin(ProfileStore& file, const SettingKey& key, const std::string& value, const CodePage& codePage) {
   std::string bytes;
-  if (codePage.Encode(value, bytes)) {
-    file.WriteText(key.section, key.name, value);
+  const std::string handed = codePage.Encode(value, bytes) ? value : codePage.Decode(bytes);
+  const std::string written = file.WrittenForm(handed);
+  file.WriteText(key.section, key.name, handed);
+  const std::string twin = TwinValue(codePage.Bytes(ProfileValueAsRead(written)), Escaped(value));
+  if (written == value || twin.size() >= kProfileValueLimit)
     file.RemoveKey(key.section, TwinKeyOf(key.name));
-    return;
-  }
-  file.WriteText(key.section, key.name, codePage.Decode(bytes));
-  // The hash is of the value as the reader gives it: without blanks at either end.
-  const std::size_t first = bytes.find_first_not_of(kBlanks);
-  const std::size_t last = bytes.find_last_not_of(kBlanks);
-  const std::string read = first == std::string::npos ? std::string() : bytes.substr(first, last + 1 - first);
-  file.WriteText(key.section, TwinKeyOf(key.name), TwinValue(read, Escaped(value)));
+  else
+    file.WriteText(key.section, TwinKeyOf(key.name), twin);
 }
 
 }  // namespace

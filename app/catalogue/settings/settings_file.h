@@ -44,11 +44,14 @@ class SettingsValues {
 };
 
 // The file's values reach the program in UTF-8, written in `codePage`. A text
-// key's value that does not fit is written with '?' for each character that
-// does not, and gets a twin key "<Key>U8=<hash>:<text>" in its section: the
-// hash is the 32-bit FNV-1a of the value's bytes as written, the text its
-// UTF-8 with every byte outside printable ASCII, and '%', as %XX (and a blank
-// at the end, which the reader would drop). Older versions ignore the twin.
+// key's value that does not fit (the file's writer would not put the text
+// itself there) is written with '?' for each character that does not, and gets
+// a twin key "<Key>U8=<hash>:<text>" in its section: the hash is the 32-bit
+// FNV-1a of the bytes the reader gives back of the value as written (blanks
+// and enclosing quotes dropped), the text its UTF-8 with every byte outside
+// printable ASCII, and '%', as %XX (and a blank at the end, which the reader
+// would drop). A twin as long as the reader's value limit is neither written
+// nor read: it may have been cut. Older versions ignore the twin.
 
 // Reads the keys of one load step, in table order. The value each key holds
 // now is its default; the key's rule is applied to what is read. A text key

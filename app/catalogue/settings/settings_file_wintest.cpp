@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/memory_profile.h"
 #include "base/profile_file_win.h"
 #include "base/testing/win_test_folders.h"
 #include "catalogue/settings/settings_file.h"
@@ -49,6 +50,41 @@ TEST(ProfileFile, TextsReachTheFileInTheSystemCodePageWithTwins) {
     EXPECT_EQ(read.Text(SettingId::TplName), fits);
     EXPECT_EQ(read.Text(SettingId::TplPath), noFit);
   }
+}
+
+// What lands in the file is the platform writer's choice: WrittenForm says it
+// before the write. A byte the code page has no character for (a lone lead
+// byte of a double-byte code page) does not go through the writer, nor does
+// a best-fit look-alike stay what it was: a text saved and read back is still
+// the same setting, and a second save changes no byte.
+TEST(ProfileFile, TheWriterDecidesWhatFitsAndTheTwinIsHashedOverItsBytes) {
+  TempFolder folder;
+  const CodePage& system = SystemCodePage();
+  RecordProperty("code_page", static_cast<int>(system.Number()));  // the 932 run checks it ran in 932
+  const std::string kept = system.Decode("N\x81"), keptToo = system.Decode("\xA0\xFF");
+  const std::string bestFit = "a\xC4\x81z", privateUse = "\xEF\x9E\x98";  // a-macron, U+F798
+  for (const std::string& text : {std::string("plain"), kept, keptToo, bestFit, privateUse}) {
+    ProfileFile file(folder.path() + "one.ini");
+    file.WriteText("S", "K", text);
+    EXPECT_EQ(ReadFile(folder.path() + "one.ini"), "[S]\r\nK=" + system.Bytes(file.WrittenForm(text)) + "\r\n") << text;
+  }
+
+  const std::string path = folder.path() + "QX.ini";
+  ProfileFile file(path);
+  SettingsValues values;
+  ReadSettings(MemoryProfile(), LoadStep::Main, values);  // the numbers as a load leaves them
+  values.SetText(SettingId::TplName, kept);
+  values.SetText(SettingId::TplPath, keptToo);
+  values.SetText(SettingId::TplFileName, "\"" + bestFit + "\"");
+  values.SetText(SettingId::TplSoundFN, privateUse);
+  WriteSettings(file, values);
+  const std::string saved = ReadFile(path);
+  SettingsValues read;
+  ReadSettings(*OpenProfileSnapshot(path), LoadStep::Main, read);
+  for (SettingId id : {SettingId::TplName, SettingId::TplPath, SettingId::TplFileName, SettingId::TplSoundFN})
+    EXPECT_EQ(read.Text(id), values.Text(id)) << saved;
+  WriteSettings(file, read);
+  EXPECT_EQ(ReadFile(path), saved);
 }
 
 TEST(ProfileFile, SettingsSurviveARoundTripAndForeignKeysStay) {
