@@ -80,6 +80,7 @@ class App final : private WindowEvents,
 
   // switches from a second QX.exe (app_win.cpp): SwitchPort
   bool ModalFree() const override { return boxes_.ModalFree(); }
+  bool StartedUp() const override { return startedUp_; }
   int EntryCount() const override { return catalogue_.Count(); }
   bool EntrySwitchedOff(int index) const override;
   bool UnsavedChanges() const override;
@@ -124,6 +125,7 @@ class App final : private WindowEvents,
   win::ProgramIcons icons_;
   win::SwitchKeySection switchKey_;
   SwitchGate switchGate_;
+  bool startedUp_ = false;
   const StartState start_;
   std::string programFolder_;
 

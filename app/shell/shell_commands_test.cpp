@@ -302,6 +302,7 @@ struct CarryOutPort : SwitchPort {
   std::vector<int> started;
   explicit CarryOutPort(FakePort& port) : shell(port) {}
   bool ModalFree() const override { return modalFree; }
+  bool StartedUp() const override { return true; }
   int EntryCount() const override { return 2; }
   int switchedOff = -1;
   bool EntrySwitchedOff(int index) const override { return index == switchedOff; }

@@ -12,10 +12,12 @@ SwitchAnswer AnswerSwitch(const SwitchRequest& request, SwitchPort& port) {
       if (!port.SetPaused(request.which == CommandSwitch::Pause)) return {kSwitchRefused, SwitchReason::NotAvailable};
       return {};
     case CommandSwitch::Reload:
+      if (!port.StartedUp()) return {};  // the archive is being read now
       if (port.UnsavedChanges()) return {kSwitchRefused, SwitchReason::Unsaved};
       if (!port.ReloadCatalogue()) return {kSwitchRefused, SwitchReason::Unreadable};
       return {};
     case CommandSwitch::Run:
+      if (!port.StartedUp()) break;  // checked when it is carried out, once the list is read
       if (request.argument < 1 || static_cast<int>(request.argument) > port.EntryCount())
         return {kBadSwitch, SwitchReason::NoSuchEntry};
       if (port.EntrySwitchedOff(static_cast<int>(request.argument) - 1))

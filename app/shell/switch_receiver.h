@@ -14,6 +14,10 @@ class SwitchPort {
  public:
   // No box or dialog of ours is open (the tray's commands wait for that too).
   virtual bool ModalFree() const = 0;
+  // Start-up has finished. Before that a switch can arrive while start-up
+  // waits on another program (the tray icon is added by a message to the
+  // taskbar): the catalogue is still being read.
+  virtual bool StartedUp() const = 0;
   virtual int EntryCount() const = 0;
   // Entry `index` (0-based) has its combination switched off: /run leaves it alone, as a press would.
   virtual bool EntrySwitchedOff(int index) const = 0;

@@ -17,6 +17,8 @@ struct FakeSwitchPort : SwitchPort {
   int reloads = 0;
   std::vector<S> posted;
   bool ModalFree() const override { return modalFree; }
+  bool startedUp = true;
+  bool StartedUp() const override { return startedUp; }
   int EntryCount() const override { return entries; }
   int switchedOff = -1;  // 0-based
   bool EntrySwitchedOff(int index) const override { return index == switchedOff; }
@@ -52,6 +54,18 @@ TEST(AnswerSwitch, RunChecksThePositionAgainstTheList) {
   ExpectAnswer(AnswerSwitch({S::Run, 2}, port), kSwitchRefused, SwitchReason::EntrySwitchedOff, "switched off");
   ExpectAnswer(AnswerSwitch({S::Run, 1}, port), kSwitchDone, SwitchReason::None, "the one before it");
   EXPECT_EQ(port.posted, (std::vector<S>{S::Run, S::Run}));
+}
+
+// A switch that arrives while start-up still reads the catalogue: the
+// archive is being read anyway, and /run is checked when carried out.
+TEST(AnswerSwitch, DuringStartUpRunWaitsForTheListAndReloadIsDone) {
+  FakeSwitchPort port;
+  port.startedUp = false;
+  port.entries = 0;
+  ExpectAnswer(AnswerSwitch({S::Run, 3}, port), kSwitchDone, SwitchReason::None, "run");
+  ExpectAnswer(AnswerSwitch({S::Reload, 0}, port), kSwitchDone, SwitchReason::None, "reload");
+  EXPECT_EQ(port.posted, std::vector<S>{S::Run});
+  EXPECT_EQ(port.reloads, 0);
 }
 
 TEST(AnswerSwitch, ReloadIsRefusedWhileChangesAreUnsavedAndWhenTheArchiveCannotBeRead) {
