@@ -15,20 +15,11 @@ class CopyWait {
     return spent < kCopyWaitMs ? kCopyWaitMs - spent : 0;
   }
 
-  // Looks in short steps until the window is published, no copy runs any
-  // more (one that stopped while starting), or the bound is reached.
-  CopySighting UntilSettled(CopySighting seen) {
-    while (seen.state == State::Starting && Left() > 0) {
-      access_.Sleep(kCopyPollMs);
-      seen = access_.Look();
-    }
-    return seen;
-  }
-
-  // As UntilSettled, but a copy we started counts as starting before it has
-  // made its first named object.
-  CopySighting UntilReady(CopySighting seen) {
-    while (seen.state != State::Ready && Left() > 0) {
+  // Looks in short steps while a copy is starting, and also while none runs
+  // when `noneToo` (a copy just started may not have made its marker yet),
+  // until the bound is reached.
+  CopySighting While(CopySighting seen, bool noneToo) {
+    while ((seen.state == State::Starting || (noneToo && seen.state == State::None)) && Left() > 0) {
       access_.Sleep(kCopyPollMs);
       seen = access_.Look();
     }
@@ -46,7 +37,7 @@ SwitchAnswer NoAnswer() { return {kNoAnswer, SwitchReason::None}; }
 
 SwitchAnswer CallCopy(const SwitchRequest& request, CopyAccess& access) {
   CopyWait wait(access);
-  CopySighting seen = wait.UntilSettled(access.Look());
+  CopySighting seen = wait.While(access.Look(), false);
   if (seen.state == State::Ready) return access.HandOver(request, seen.process);
   if (seen.state == State::Starting) return NoAnswer();
   if (!StartsProgram(request.which)) return {kNoCopyRuns, SwitchReason::None};
@@ -59,7 +50,7 @@ SwitchAnswer CallCopy(const SwitchRequest& request, CopyAccess& access) {
     access.EndStartTurn();
     return NoAnswer();
   }
-  seen = wait.UntilReady(seen);
+  seen = wait.While(seen, true);
   access.EndStartTurn();
   if (seen.state != State::Ready) return NoAnswer();
   // Our copy took the switch's state at its start; a copy that beat it takes the switch.

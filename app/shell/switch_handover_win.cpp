@@ -1,6 +1,5 @@
 #include "shell/switch_handover_win.h"
 
-#include "base/code_page.h"
 #include "base/profile_file_win.h"
 #include "base/wide_text_win.h"
 #include "catalogue/settings/settings_file.h"
@@ -35,15 +34,9 @@ void WriteConsoleText(HANDLE console, const std::string& text) {
 }  // namespace
 
 HWND FindRunningCopy() {
-  const HANDLE mapping = OpenFileMappingW(FILE_MAP_READ, FALSE, Wide(QX_HOOK_NAME).c_str());
-  if (!mapping) return nullptr;
-  HWND window = nullptr;
-  if (const auto* block =
-          static_cast<const QxHookBlock*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(QxHookBlock)))) {
-    window = reinterpret_cast<HWND>(static_cast<LONG_PTR>(block->TargetWindow));
-    UnmapViewOfFile(block);
-  }
-  CloseHandle(mapping);
+  QxHookBlock block{};
+  if (!ReadNamedSection(QX_HOOK_NAME, &block, sizeof block)) return nullptr;
+  const auto window = reinterpret_cast<HWND>(static_cast<LONG_PTR>(block.TargetWindow));
   return window && IsWindow(window) && IsMainWindow(window) ? window : nullptr;
 }
 
@@ -173,9 +166,7 @@ AddedTexts CallerTexts(const std::string& folder) {
   AddedTexts texts;
   // The language's name as the program reads it, with its exact twin where
   // the name does not fit the code page.
-  SettingsValues values;
-  ReadSettings(*OpenProfileSnapshot(folder + kSettingsFileName), LoadStep::Main, values, SystemCodePage());
-  const std::string& language = values.Text(SettingId::Language);
+  const std::string language = ReadSettingText(*OpenProfileSnapshot(folder + kSettingsFileName), SettingId::Language);
   if (!language.empty()) LoadPackAddedTexts(folder, language, OpenProfileSnapshot, texts);
   return texts;
 }

@@ -39,16 +39,21 @@ bool SwitchKeySection::Publish(const char* name) {
   return true;
 }
 
-std::optional<SwitchKey> ReadSwitchKey(const char* name) {
+bool ReadNamedSection(const char* name, void* into, std::size_t size) {
   const HANDLE section = OpenFileMappingW(FILE_MAP_READ, FALSE, Wide(name).c_str());
-  if (!section) return std::nullopt;
-  std::optional<SwitchKey> key;
-  if (const void* view = MapViewOfFile(section, FILE_MAP_READ, 0, 0, sizeof(SwitchKey))) {
-    key.emplace();
-    CopyMemory(key->data(), view, sizeof(SwitchKey));
+  if (!section) return false;
+  const void* view = MapViewOfFile(section, FILE_MAP_READ, 0, 0, size);
+  if (view) {
+    CopyMemory(into, view, size);
     UnmapViewOfFile(view);
   }
   CloseHandle(section);
+  return view != nullptr;
+}
+
+std::optional<SwitchKey> ReadSwitchKey(const char* name) {
+  SwitchKey key{};
+  if (!ReadNamedSection(name, key.data(), sizeof key)) return std::nullopt;
   return key;
 }
 

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <optional>
 
 #include "shell/command_switches.h"
@@ -31,6 +32,10 @@ class SwitchKeySection {
   HANDLE section_ = nullptr;
   SwitchKey key_{};
 };
+
+// Copies the first `size` bytes of a named section; false when this process
+// cannot open or map it.
+bool ReadNamedSection(const char* name, void* into, std::size_t size);
 
 // The key the running copy published; empty when there is none (an older
 // version's copy) or this process may not read it.

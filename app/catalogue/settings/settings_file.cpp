@@ -58,14 +58,6 @@ bool TwinText(const std::string& twin, const std::string& plain, const CodePage&
          Unescaped(escaped, text);
 }
 
-std::string ReadTextWithTwin(const ProfileReader& file, const SettingKey& key, const std::string& fallback,
-                             const CodePage& codePage) {
-  const std::string plain = file.ReadText(key.section, key.name, fallback);
-  std::string text;
-  if (TwinText(file.ReadText(key.section, TwinKeyOf(key.name), ""), plain, codePage, text)) return text;
-  return plain;
-}
-
 // A text fits when the file, as its writer makes it, holds the text itself;
 // otherwise the file holds the '?' form, and the twin's hash is of the bytes
 // the reader gives back of what the writer put there. A twin the reader could
@@ -82,7 +74,19 @@ void WriteTextWithTwin(ProfileStore& file, const SettingKey& key, const std::str
     file.WriteText(key.section, TwinKeyOf(key.name), twin);
 }
 
+std::string ReadTextWithTwin(const ProfileReader& file, const SettingKey& key, const std::string& fallback,
+                             const CodePage& codePage) {
+  const std::string plain = file.ReadText(key.section, key.name, fallback);
+  std::string text;
+  if (TwinText(file.ReadText(key.section, TwinKeyOf(key.name), ""), plain, codePage, text)) return text;
+  return plain;
+}
+
 }  // namespace
+
+std::string ReadSettingText(const ProfileReader& file, SettingId id, const CodePage& codePage) {
+  return ReadTextWithTwin(file, KeyOf(id), "", codePage);
+}
 
 SettingsValues::SettingsValues() {
   for (const SettingKey& key : kSettingKeys) numbers_[Index(key.id)] = key.fallback;

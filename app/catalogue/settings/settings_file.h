@@ -59,6 +59,9 @@ class SettingsValues {
 void ReadSettings(const ProfileReader& file, LoadStep step, SettingsValues& values,
                   const CodePage& codePage = SystemCodePage());
 
+// One text key's value with its twin, as ReadSettings reads it; empty when the key is missing.
+std::string ReadSettingText(const ProfileReader& file, SettingId id, const CodePage& codePage = SystemCodePage());
+
 // Reads the [MESSAGES] switch `messagesKey` by name; nullptr reads nothing.
 // Like the table's MESSAGES keys it is read, never written.
 void ReadSwitch(const ProfileReader& file, const char* messagesKey, SettingsValues& values);
